@@ -1,0 +1,172 @@
+# velmora_add_qml_module(<target>
+#     URI <uri>
+#     [VERSION <major.minor>]            module version, default 1.0
+#     [TYPE_VERSION <major.minor>]       version written on type lines, default VERSION
+#     [OUTPUT_NAME <name>]               plugin library base name, default "<target>"
+#     [CLASS_NAME <name>]                plugin class, default derived from the URI by Qt
+#     [PLUGIN_REQUIRED]                  "plugin" instead of "optional plugin"
+#     [NO_GENERATE_PLUGIN_SOURCE]        the plugin class is written by hand (in SOURCES)
+#     [BACKING_TARGET <lib>]             the registration function lives in <lib>, not the plugin
+#     [DEPENDS <uri>...]                 "depends" lines, in this order
+#     [IMPORTS <uri>...]                 "import" lines, in this order
+#     [QML_FILES <file>...]              type lines, in this order
+#     [SINGLETONS <file>...]             subset of QML_FILES written as "singleton" lines
+#     [INTERNAL <file>...]               subset of QML_FILES written as "internal" lines
+#     [SOURCES <file>...] [RESOURCES <file>...] [LINK_LIBRARIES <lib>...]
+#     [INSTALL_QML_SOURCES]              also install the QML files beside the qmldir
+#     [NO_LINT_TEST])
+#
+# The qmldir is written here rather than by Qt: Qt 6.4's generator puts public lines beside
+# internal ones and never ends with "depends QtQuick", and the file's lines are a contract.
+
+function(_velmora_uri_to_path uri out)
+    string(REPLACE "." "/" path "${uri}")
+    set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
+function(velmora_add_qml_module target)
+    set(options PLUGIN_REQUIRED NO_GENERATE_PLUGIN_SOURCE INSTALL_QML_SOURCES NO_LINT_TEST)
+    set(single URI VERSION TYPE_VERSION OUTPUT_NAME CLASS_NAME BACKING_TARGET)
+    set(multi DEPENDS IMPORTS QML_FILES SINGLETONS INTERNAL SOURCES RESOURCES LINK_LIBRARIES)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "${options}" "${single}" "${multi}")
+
+    if(NOT arg_URI)
+        message(FATAL_ERROR "velmora_add_qml_module(${target}): URI is required")
+    endif()
+    if(NOT arg_VERSION)
+        set(arg_VERSION 1.0)
+    endif()
+    if(NOT arg_TYPE_VERSION)
+        set(arg_TYPE_VERSION ${arg_VERSION})
+    endif()
+    if(NOT arg_OUTPUT_NAME)
+        set(arg_OUTPUT_NAME ${target})
+    endif()
+    if(NOT arg_CLASS_NAME)
+        string(REPLACE "." "_" arg_CLASS_NAME "${arg_URI}")
+        string(APPEND arg_CLASS_NAME "Plugin")
+    endif()
+
+    _velmora_uri_to_path("${arg_URI}" uri_path)
+    set(out_dir "${VELMORA_QML_BUILD_DIR}/${uri_path}")
+    set(prefix "/qt/qml")
+
+    # qmldir, in the order importers and tools rely on.
+    set(qmldir "module ${arg_URI}\n")
+    string(APPEND qmldir "linktarget ${target}\n")
+    if(arg_PLUGIN_REQUIRED)
+        string(APPEND qmldir "plugin ${arg_OUTPUT_NAME}\n")
+    else()
+        string(APPEND qmldir "optional plugin ${arg_OUTPUT_NAME}\n")
+    endif()
+    string(APPEND qmldir "classname ${arg_CLASS_NAME}\n")
+    if(arg_BACKING_TARGET)
+        string(APPEND qmldir "typeinfo ${arg_BACKING_TARGET}.qmltypes\n")
+    else()
+        string(APPEND qmldir "typeinfo ${target}.qmltypes\n")
+    endif()
+    foreach(dep IN LISTS arg_DEPENDS)
+        string(APPEND qmldir "depends ${dep}\n")
+    endforeach()
+    foreach(imp IN LISTS arg_IMPORTS)
+        string(APPEND qmldir "import ${imp}\n")
+    endforeach()
+    string(APPEND qmldir "prefer :${prefix}/${uri_path}/\n")
+    foreach(file IN LISTS arg_QML_FILES)
+        get_filename_component(type_name "${file}" NAME_WE)
+        if(file IN_LIST arg_INTERNAL)
+            string(APPEND qmldir "internal ${type_name} ${file}\n")
+            set_source_files_properties(${file} PROPERTIES QT_QML_INTERNAL_TYPE TRUE)
+        elseif(file IN_LIST arg_SINGLETONS)
+            string(APPEND qmldir "singleton ${type_name} ${arg_TYPE_VERSION} ${file}\n")
+            set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+        else()
+            string(APPEND qmldir "${type_name} ${arg_TYPE_VERSION} ${file}\n")
+        endif()
+    endforeach()
+    string(APPEND qmldir "depends QtQuick\n")
+    file(CONFIGURE OUTPUT "${out_dir}/qmldir" CONTENT "${qmldir}" @ONLY)
+
+    set(qml_module_args
+        URI ${arg_URI}
+        VERSION ${arg_VERSION}
+        RESOURCE_PREFIX ${prefix}
+        OUTPUT_DIRECTORY ${out_dir}
+        CLASS_NAME ${arg_CLASS_NAME}
+        NO_GENERATE_QMLDIR
+        QML_FILES ${arg_QML_FILES}
+        SOURCES ${arg_SOURCES}
+        RESOURCES ${arg_RESOURCES}
+        IMPORT_PATH ${VELMORA_QML_BUILD_DIR}
+    )
+    if(arg_NO_GENERATE_PLUGIN_SOURCE)
+        list(APPEND qml_module_args NO_GENERATE_PLUGIN_SOURCE)
+    endif()
+    foreach(dep IN LISTS arg_DEPENDS)
+        list(APPEND qml_module_args DEPENDENCIES ${dep})
+    endforeach()
+    foreach(imp IN LISTS arg_IMPORTS)
+        list(APPEND qml_module_args IMPORTS ${imp})
+    endforeach()
+
+    if(arg_BACKING_TARGET)
+        # The backing library already exists and holds the registration; this target is the
+        # plugin that refers to it.
+        qt_add_qml_module(${arg_BACKING_TARGET}
+            ${qml_module_args}
+            PLUGIN_TARGET ${target}
+        )
+    else()
+        qt_add_library(${target} SHARED)
+        qt_add_qml_module(${target}
+            ${qml_module_args}
+            PLUGIN_TARGET ${target}
+        )
+    endif()
+    set_target_properties(${target} PROPERTIES
+        OUTPUT_NAME ${arg_OUTPUT_NAME}
+        LIBRARY_OUTPUT_DIRECTORY ${out_dir})
+    if(arg_LINK_LIBRARIES)
+        if(arg_BACKING_TARGET)
+            target_link_libraries(${arg_BACKING_TARGET} PUBLIC ${arg_LINK_LIBRARIES})
+        else()
+            target_link_libraries(${target} PRIVATE ${arg_LINK_LIBRARIES})
+        endif()
+    endif()
+
+    # The qmldir travels inside the library, beside the QML files it names.
+    set_source_files_properties("${out_dir}/qmldir" PROPERTIES QT_RESOURCE_ALIAS "qmldir")
+    string(REPLACE "/" "_" qmldir_resource "qmldir_${uri_path}")
+    if(arg_BACKING_TARGET)
+        set(resource_owner ${arg_BACKING_TARGET})
+    else()
+        set(resource_owner ${target})
+    endif()
+    qt_add_resources(${resource_owner} ${qmldir_resource}
+        PREFIX "${prefix}/${uri_path}"
+        FILES "${out_dir}/qmldir")
+
+    # Install: the plugin, its qmldir and type description; QML files only where a module
+    # loads them from disk.
+    set(install_dir "${VELMORA_INSTALL_QMLDIR}/${uri_path}")
+    install(TARGETS ${target} LIBRARY DESTINATION ${install_dir} RUNTIME DESTINATION ${install_dir})
+    install(FILES "${out_dir}/qmldir" DESTINATION ${install_dir})
+    if(arg_BACKING_TARGET)
+        install(FILES "${out_dir}/${arg_BACKING_TARGET}.qmltypes" DESTINATION ${install_dir} OPTIONAL)
+    else()
+        install(FILES "${out_dir}/${target}.qmltypes" DESTINATION ${install_dir} OPTIONAL)
+    endif()
+    if(arg_INSTALL_QML_SOURCES)
+        foreach(file IN LISTS arg_QML_FILES)
+            get_filename_component(rel_dir "${file}" DIRECTORY)
+            install(FILES ${file} DESTINATION "${install_dir}/${rel_dir}")
+        endforeach()
+    endif()
+
+    set_property(TARGET ${target} PROPERTY VELMORA_QML_URI "${arg_URI}")
+    set_property(TARGET ${target} PROPERTY VELMORA_QML_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    set_property(TARGET ${target} PROPERTY VELMORA_QML_SOURCES "${arg_QML_FILES}")
+    if(NOT arg_NO_LINT_TEST AND arg_QML_FILES)
+        set_property(GLOBAL APPEND PROPERTY VELMORA_QML_MODULES ${target})
+    endif()
+endfunction()

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.ovo.tavinoro as Tavinoro
+
+RowLayout {
+    id: root
+
+    required property T.AbstractButton itemDelegate
+    readonly property alias labelItem: label
+    readonly property alias iconItem: icon
+
+    spacing: itemDelegate instanceof T.ItemDelegate ? itemDelegate.spacing : Tavinoro.Units.mediumSpacing
+
+    Tavinoro.Icon {
+        id: icon
+
+        Layout.alignment: Qt.AlignVCenter
+        Layout.preferredWidth: root.itemDelegate.icon.width
+        Layout.preferredHeight: root.itemDelegate.icon.height
+        source: root.itemDelegate.icon.name.length > 0 ? root.itemDelegate.icon.name
+                                                       : root.itemDelegate.icon.source
+        visible: root.itemDelegate.icon.name.length > 0 || String(root.itemDelegate.icon.source).length > 0
+    }
+
+    QQC2.Label {
+        id: label
+
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignLeft
+        leftPadding: root.itemDelegate.mirrored ? root.__trailingPadding : 0
+        rightPadding: root.itemDelegate.mirrored ? 0 : root.__trailingPadding
+        text: root.itemDelegate.text
+        font: root.itemDelegate.font
+        color: root.itemDelegate.enabled ? Tavinoro.Theme.textColor : Tavinoro.Theme.disabledTextColor
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        visible: root.itemDelegate.text.length > 0 && root.itemDelegate.display !== T.AbstractButton.IconOnly
+        Accessible.ignored: true
+    }
+
+    readonly property real __trailingPadding: (itemDelegate.indicator ? itemDelegate.indicator.width : 0)
+                                              + itemDelegate.spacing
+}

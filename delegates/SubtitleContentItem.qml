@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.ovo.tavinoro as Tavinoro
+
+RowLayout {
+    id: root
+
+    required property T.ItemDelegate itemDelegate
+    required property string subtitle
+    property bool bold: false
+    readonly property alias labelItem: label
+    readonly property alias subtitleItem: subtitleLabel
+    readonly property alias iconItem: icon
+
+    spacing: itemDelegate instanceof T.ItemDelegate ? itemDelegate.spacing : Tavinoro.Units.mediumSpacing
+
+    Tavinoro.Icon {
+        id: icon
+
+        Layout.alignment: Qt.AlignVCenter
+        Layout.leftMargin: Tavinoro.Units.smallSpacing
+        Layout.rightMargin: Tavinoro.Units.smallSpacing
+        Layout.preferredWidth: root.itemDelegate.icon.width
+        Layout.preferredHeight: root.itemDelegate.icon.height
+        source: root.itemDelegate.icon.name.length > 0 ? root.itemDelegate.icon.name
+                                                       : root.itemDelegate.icon.source
+        visible: root.itemDelegate.icon.name.length > 0 || String(root.itemDelegate.icon.source).length > 0
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 0
+
+        QQC2.Label {
+            id: label
+
+            Layout.fillWidth: true
+            Layout.alignment: subtitleLabel.visible ? Qt.AlignLeft | Qt.AlignBottom : Qt.AlignLeft | Qt.AlignVCenter
+            leftPadding: root.itemDelegate.mirrored ? root.__trailingPadding : 0
+            rightPadding: root.itemDelegate.mirrored ? 0 : root.__trailingPadding
+            text: root.itemDelegate.text
+            font: root.itemDelegate.font
+            color: root.__textColor
+            elide: Text.ElideRight
+            visible: root.itemDelegate.text.length > 0
+        }
+
+        QQC2.Label {
+            id: subtitleLabel
+
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+            text: root.subtitle
+            font: Tavinoro.Theme.smallFont
+            color: root.__textColor
+            opacity: root.bold ? 0.9 : 0.7
+            elide: Text.ElideRight
+            visible: root.subtitle.length > 0
+        }
+    }
+
+    readonly property color __textColor: itemDelegate.enabled ? Tavinoro.Theme.textColor
+                                                              : Tavinoro.Theme.disabledTextColor
+    readonly property real __trailingPadding: (itemDelegate.indicator ? itemDelegate.indicator.width : 0)
+                                              + itemDelegate.spacing
+}

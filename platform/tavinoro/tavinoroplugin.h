@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QQmlEngineExtensionPlugin>
+
+// Hand-written so that every engine that imports the framework gets applicationWindow().
+class TavinoroPlugin : public QQmlEngineExtensionPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QQmlEngineExtensionInterface_iid)
+
+public:
+    explicit TavinoroPlugin(QObject *parent = nullptr);
+    void initializeEngine(QQmlEngine *engine, const char *uri) override;
+};

@@ -1,0 +1,426 @@
+#include "theme.h"
+
+#include "fontwatcher.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QJSEngine>
+#include <QLoggingCategory>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
+#include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
+
+#include <array>
+
+Q_LOGGING_CATEGORY(lcTheme, "org.ovo.tavinoro.theme")
+
+namespace {
+using Palette = std::array<QColor, ColorScheme::RoleCount>;
+
+const char *const kRoleNames[] = {
+    "textColor",
+    "disabledTextColor",
+    "highlightedTextColor",
+    "activeTextColor",
+    "linkColor",
+    "visitedLinkColor",
+    "negativeTextColor",
+    "neutralTextColor",
+    "positiveTextColor",
+    "backgroundColor",
+    "alternateBackgroundColor",
+    "activeBackgroundColor",
+    "linkBackgroundColor",
+    "visitedLinkBackgroundColor",
+    "negativeBackgroundColor",
+    "neutralBackgroundColor",
+    "positiveBackgroundColor",
+    "highlightColor",
+    "focusColor",
+    "hoverColor",
+};
+static_assert(std::size(kRoleNames) == ColorScheme::RoleCount);
+
+struct SetColors
+{
+    const char *background;
+    const char *alternate;
+    const char *text;
+};
+
+// Everything but the three per-set colours is shared by all sets of one palette.
+Palette makePalette(const SetColors &set, bool dark)
+{
+    Palette p;
+    auto put = [&p](ColorScheme::Role role, const char *name) { p[role] = QColor(QLatin1String(name)); };
+    put(ColorScheme::BackgroundColor, set.background);
+    put(ColorScheme::AlternateBackgroundColor, set.alternate);
+    put(ColorScheme::TextColor, set.text);
+    if (dark) {
+        put(ColorScheme::DisabledTextColor, "#7d848c");
+        put(ColorScheme::HighlightedTextColor, "#fbfcfd");
+        put(ColorScheme::ActiveTextColor, "#5aa2ef");
+        put(ColorScheme::LinkColor, "#6cabf2");
+        put(ColorScheme::VisitedLinkColor, "#b08ae6");
+        put(ColorScheme::NegativeTextColor, "#ef6a62");
+        put(ColorScheme::NeutralTextColor, "#eea23a");
+        put(ColorScheme::PositiveTextColor, "#4cc27c");
+        put(ColorScheme::ActiveBackgroundColor, "#20476f");
+        put(ColorScheme::LinkBackgroundColor, "#1e3d60");
+        put(ColorScheme::VisitedLinkBackgroundColor, "#3a2c58");
+        put(ColorScheme::NegativeBackgroundColor, "#5a2624");
+        put(ColorScheme::NeutralBackgroundColor, "#58401c");
+        put(ColorScheme::PositiveBackgroundColor, "#1f4a32");
+        put(ColorScheme::HighlightColor, "#3c8ee8");
+        put(ColorScheme::FocusColor, "#4d9bf0");
+        put(ColorScheme::HoverColor, "#5fa6f2");
+    } else {
+        put(ColorScheme::DisabledTextColor, "#8b9199");
+        put(ColorScheme::HighlightedTextColor, "#fefefe");
+        put(ColorScheme::ActiveTextColor, "#1c6fd3");
+        put(ColorScheme::LinkColor, "#1767cc");
+        put(ColorScheme::VisitedLinkColor, "#7448bd");
+        put(ColorScheme::NegativeTextColor, "#c9302a");
+        put(ColorScheme::NeutralTextColor, "#c27605");
+        put(ColorScheme::PositiveTextColor, "#21864a");
+        put(ColorScheme::ActiveBackgroundColor, "#d6e5fa");
+        put(ColorScheme::LinkBackgroundColor, "#dae7fb");
+        put(ColorScheme::VisitedLinkBackgroundColor, "#e8ddf7");
+        put(ColorScheme::NegativeBackgroundColor, "#f6d8d6");
+        put(ColorScheme::NeutralBackgroundColor, "#f7e6c6");
+        put(ColorScheme::PositiveBackgroundColor, "#d2edda");
+        put(ColorScheme::HighlightColor, "#2a7ce0");
+        put(ColorScheme::FocusColor, "#3487e6");
+        put(ColorScheme::HoverColor, "#5b9bea");
+    }
+    return p;
+}
+
+std::array<Palette, Theme::ColorSetCount> makeScheme(bool dark)
+{
+    std::array<Palette, Theme::ColorSetCount> s;
+    if (dark) {
+        s[Theme::View] = makePalette({"#1c1f24", "#23272d", "#e6e8eb"}, true);
+        s[Theme::Window] = makePalette({"#262a30", "#2d3238", "#e3e5e8"}, true);
+        s[Theme::Button] = makePalette({"#30353c", "#383e46", "#e8eaed"}, true);
+        s[Theme::Selection] = makePalette({"#3c8ee8", "#357fd0", "#fbfcfd"}, true);
+        s[Theme::Tooltip] = makePalette({"#2b2f35", "#32373e", "#e6e8eb"}, true);
+        s[Theme::Complementary] = makePalette({"#15171a", "#1c1f23", "#eceef0"}, true);
+        s[Theme::Header] = makePalette({"#2a2e34", "#31363c", "#e3e5e8"}, true);
+    } else {
+        s[Theme::View] = makePalette({"#fcfcfd", "#eef1f4", "#1e2227"}, false);
+        s[Theme::Window] = makePalette({"#eceef1", "#e1e4e8", "#21252a"}, false);
+        s[Theme::Button] = makePalette({"#f5f6f8", "#e3e6ea", "#1c2025"}, false);
+        s[Theme::Selection] = makePalette({"#2a7ce0", "#2470cc", "#fefefe"}, false);
+        s[Theme::Tooltip] = makePalette({"#f8f8f9", "#eceef1", "#1e2227"}, false);
+        s[Theme::Complementary] = makePalette({"#272b31", "#30353b", "#eff1f3"}, false);
+        s[Theme::Header] = makePalette({"#e3e6ea", "#d9dde2", "#21252a"}, false);
+    }
+    return s;
+}
+
+QQuickPopup *popupOfItem(QQuickItem *item)
+{
+    if (auto popupItem = qobject_cast<QQuickPopupItem *>(item))
+        return static_cast<QQuickPopupItemPrivate *>(QQuickItemPrivate::get(popupItem))->popup;
+    return nullptr;
+}
+
+Theme *existingTheme(QObject *object)
+{
+    return qobject_cast<Theme *>(qmlAttachedPropertiesObject<Theme>(object, false));
+}
+} // namespace
+
+class ColorSchemePrivate
+{
+public:
+    bool dark = false;
+    std::array<Palette, Theme::ColorSetCount> sets = makeScheme(false);
+};
+
+ColorScheme::ColorScheme(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<ColorSchemePrivate>())
+{
+}
+
+ColorScheme::~ColorScheme() = default;
+
+ColorScheme *ColorScheme::instance()
+{
+    static ColorScheme *scheme = new ColorScheme(QCoreApplication::instance());
+    return scheme;
+}
+
+ColorScheme *ColorScheme::create(QQmlEngine *, QJSEngine *)
+{
+    ColorScheme *scheme = instance();
+    QJSEngine::setObjectOwnership(scheme, QJSEngine::CppOwnership);
+    return scheme;
+}
+
+int ColorScheme::roleForName(const QString &name)
+{
+    for (int role = 0; role < RoleCount; ++role) {
+        if (name == QLatin1String(kRoleNames[role]))
+            return role;
+    }
+    return -1;
+}
+
+QColor ColorScheme::color(int colorSet, Role role) const
+{
+    if (colorSet < 0 || colorSet >= Theme::ColorSetCount)
+        colorSet = Theme::Window;
+    return d->sets[colorSet][role];
+}
+
+QColor ColorScheme::color(int colorSet, const QString &role) const
+{
+    const int r = roleForName(role);
+    if (r < 0) {
+        qCWarning(lcTheme) << "Unknown colour role" << role;
+        return {};
+    }
+    return color(colorSet, Role(r));
+}
+
+void ColorScheme::setColor(int colorSet, const QString &role, const QColor &color)
+{
+    const int r = roleForName(role);
+    if (r < 0 || colorSet < 0 || colorSet >= Theme::ColorSetCount) {
+        qCWarning(lcTheme) << "Cannot set colour" << role << "of colour set" << colorSet;
+        return;
+    }
+    if (d->sets[colorSet][r] == color)
+        return;
+    d->sets[colorSet][r] = color;
+    Q_EMIT changed();
+}
+
+qreal ColorScheme::frameContrast(int) const
+{
+    return d->dark ? 0.25 : 0.2;
+}
+
+void ColorScheme::setDark(bool dark)
+{
+    d->dark = dark;
+    d->sets = makeScheme(dark);
+    Q_EMIT changed();
+}
+
+void ColorScheme::reset()
+{
+    setDark(false);
+}
+
+class ThemePrivate
+{
+public:
+    explicit ThemePrivate(Theme *q) : q(q) { }
+
+    Theme *q;
+    QPointer<Theme> parentTheme;
+    // The item whose reparenting can change which theme is the parent.
+    QPointer<QObject> watchedRoot;
+    QMetaObject::Connection rootConnection;
+    QMetaObject::Connection sourceConnection;
+    QMetaObject::Connection sourceSetConnection;
+    Theme::ColorSet colorSet = Theme::Window;
+    bool inherit = true;
+    std::array<QColor, ColorScheme::RoleCount> overrides;
+
+    bool followsParent() const { return inherit && parentTheme; }
+    void resolveParent();
+    void connectSource();
+    void notifyDescendants(QQuickItem *item);
+};
+
+void ThemePrivate::resolveParent()
+{
+    QObject *owner = q->parent();
+    QQuickItem *item = nullptr;
+    QObject *root = owner;
+    if (auto popup = qobject_cast<QQuickPopup *>(owner))
+        item = popup->parentItem();
+    else if (auto ownerItem = qobject_cast<QQuickItem *>(owner))
+        item = ownerItem->parentItem();
+
+    Theme *found = nullptr;
+    while (item && !found) {
+        root = item;
+        if ((found = existingTheme(item)))
+            break;
+        if (QQuickPopup *popup = popupOfItem(item)) {
+            root = popup;
+            if ((found = existingTheme(popup)))
+                break;
+            item = popup->parentItem();
+            continue;
+        }
+        if (!item->parentItem() && item->window()) {
+            found = existingTheme(item->window());
+            break;
+        }
+        item = item->parentItem();
+    }
+    if (found == q)
+        found = nullptr;
+
+    if (watchedRoot != root) {
+        QObject::disconnect(rootConnection);
+        watchedRoot = root;
+        if (auto rootItem = qobject_cast<QQuickItem *>(root))
+            rootConnection = QObject::connect(rootItem, &QQuickItem::parentChanged, q, [this] { resolveParent(); });
+        else if (auto rootPopup = qobject_cast<QQuickPopup *>(root))
+            rootConnection = QObject::connect(rootPopup, &QQuickPopup::parentChanged, q, [this] { resolveParent(); });
+    }
+
+    if (found == parentTheme && sourceConnection)
+        return;
+    const Theme::ColorSet before = q->effectiveColorSet();
+    parentTheme = found;
+    connectSource();
+    if (before != q->effectiveColorSet())
+        Q_EMIT q->colorSetChanged();
+    Q_EMIT q->colorsChanged();
+}
+
+void ThemePrivate::connectSource()
+{
+    QObject::disconnect(sourceConnection);
+    QObject::disconnect(sourceSetConnection);
+    if (followsParent()) {
+        sourceConnection = QObject::connect(parentTheme, &Theme::colorsChanged, q, &Theme::colorsChanged);
+        sourceSetConnection = QObject::connect(parentTheme, &Theme::colorSetChanged, q, &Theme::colorSetChanged);
+    } else {
+        sourceConnection = QObject::connect(ColorScheme::instance(), &ColorScheme::changed, q, &Theme::colorsChanged);
+    }
+}
+
+void ThemePrivate::notifyDescendants(QQuickItem *item)
+{
+    const auto children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (Theme *theme = existingTheme(child)) {
+            theme->d->resolveParent();
+            continue;
+        }
+        if (QQuickPopup *popup = popupOfItem(child)) {
+            if (Theme *theme = existingTheme(popup)) {
+                theme->d->resolveParent();
+                continue;
+            }
+        }
+        notifyDescendants(child);
+    }
+}
+
+Theme::Theme(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<ThemePrivate>(this))
+{
+    connect(FontWatcher::instance(), &FontWatcher::fontChanged, this, &Theme::fontsChanged);
+    d->resolveParent();
+    // A theme attached to an item that already has children becomes their parent theme.
+    QQuickItem *subtree = qobject_cast<QQuickItem *>(parent);
+    if (auto popup = qobject_cast<QQuickPopup *>(parent))
+        subtree = popup->popupItem();
+    else if (auto window = qobject_cast<QQuickWindow *>(parent))
+        subtree = window->contentItem();
+    if (subtree && !subtree->childItems().isEmpty())
+        d->notifyDescendants(subtree);
+}
+
+Theme::~Theme() = default;
+
+Theme *Theme::qmlAttachedProperties(QObject *object)
+{
+    return new Theme(object);
+}
+
+Theme::ColorSet Theme::colorSet() const
+{
+    return effectiveColorSet();
+}
+
+Theme::ColorSet Theme::effectiveColorSet() const
+{
+    return d->followsParent() ? d->parentTheme->effectiveColorSet() : d->colorSet;
+}
+
+void Theme::setColorSet(ColorSet colorSet)
+{
+    if (d->colorSet == colorSet)
+        return;
+    const ColorSet before = effectiveColorSet();
+    d->colorSet = colorSet;
+    if (before != effectiveColorSet()) {
+        Q_EMIT colorSetChanged();
+        Q_EMIT colorsChanged();
+    }
+}
+
+bool Theme::inherit() const
+{
+    return d->inherit;
+}
+
+void Theme::setInherit(bool inherit)
+{
+    if (d->inherit == inherit)
+        return;
+    const ColorSet before = effectiveColorSet();
+    d->inherit = inherit;
+    d->connectSource();
+    Q_EMIT inheritChanged();
+    if (before != effectiveColorSet())
+        Q_EMIT colorSetChanged();
+    Q_EMIT colorsChanged();
+}
+
+QColor Theme::color(ColorScheme::Role role) const
+{
+    if (d->overrides[role].isValid())
+        return d->overrides[role];
+    if (d->followsParent())
+        return d->parentTheme->color(role);
+    return ColorScheme::instance()->color(d->colorSet, role);
+}
+
+void Theme::setColor(ColorScheme::Role role, const QColor &color)
+{
+    if (d->overrides[role] == color)
+        return;
+    d->overrides[role] = color;
+    Q_EMIT colorsChanged();
+}
+
+void Theme::resetColor(ColorScheme::Role role)
+{
+    setColor(role, QColor());
+}
+
+qreal Theme::frameContrast() const
+{
+    return ColorScheme::instance()->frameContrast(effectiveColorSet());
+}
+
+QFont Theme::defaultFont() const
+{
+    return QGuiApplication::font();
+}
+
+QFont Theme::smallFont() const
+{
+    QFont font = QGuiApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 0.8);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * 0.8));
+    return font;
+}
