@@ -19,21 +19,21 @@ RowLayout {
         Layout.alignment: Qt.AlignVCenter
         Layout.preferredWidth: root.itemDelegate.icon.width
         Layout.preferredHeight: root.itemDelegate.icon.height
-        source: root.itemDelegate.icon.name.length > 0 ? root.itemDelegate.icon.name
-                                                       : root.itemDelegate.icon.source
-        visible: root.itemDelegate.icon.name.length > 0 || String(root.itemDelegate.icon.source).length > 0
+        source: root.__iconName.length > 0 ? root.__iconName : root.__iconSource
+        visible: root.__iconName.length > 0 || String(root.__iconSource).length > 0
     }
 
-    QQC2.Label {
+    T.Label {
         id: label
 
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignLeft
-        leftPadding: root.itemDelegate.mirrored ? root.__trailingPadding : 0
-        rightPadding: root.itemDelegate.mirrored ? 0 : root.__trailingPadding
+        leftPadding: root.itemDelegate.mirrored ? root.__trailingPadding() : 0
+        rightPadding: root.itemDelegate.mirrored ? 0 : root.__trailingPadding()
         text: root.itemDelegate.text
         font: root.itemDelegate.font
-        color: root.itemDelegate.enabled ? Tavinoro.Theme.textColor : Tavinoro.Theme.disabledTextColor
+        color: root.itemDelegate.enabled ? root.itemDelegate.Tavinoro.Theme.textColor
+                                          : root.itemDelegate.Tavinoro.Theme.disabledTextColor
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -41,6 +41,10 @@ RowLayout {
         Accessible.ignored: true
     }
 
-    readonly property real __trailingPadding: (itemDelegate.indicator ? itemDelegate.indicator.width : 0)
-                                              + itemDelegate.spacing
+    // The button's icon is a value type: read it once, not once per binding.
+    readonly property string __iconName: itemDelegate.icon.name
+    readonly property url __iconSource: itemDelegate.icon.source
+    function __trailingPadding(): real {
+        return (itemDelegate.indicator ? itemDelegate.indicator.width : 0) + itemDelegate.spacing
+    }
 }

@@ -12,9 +12,8 @@ T.ItemDelegate {
     // Hover as far as tinting goes, for drags over the row.
     property bool dropAreaHovered: false
 
-    width: listView.view ? listView.view.width
-                         : gridView.view ? gridView.view.cellWidth : implicitWidth
-    height: gridView.view ? gridView.view.cellHeight : implicitHeight
+    width: __list ? __list.width : __grid ? __grid.cellWidth : implicitWidth
+    height: __grid ? __grid.cellHeight : implicitHeight
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding,
                             implicitIndicatorWidth + leftPadding + rightPadding)
@@ -29,19 +28,18 @@ T.ItemDelegate {
 
     leftInset: Tavinoro.Units.smallSpacing
     rightInset: Tavinoro.Units.smallSpacing
-    topInset: __index === 0 && listView.view && listView.view.topMargin === 0
+    topInset: __index === 0 && __list && __list.topMargin === 0
               ? Tavinoro.Units.smallSpacing : Math.round(Tavinoro.Units.smallSpacing / 2)
-    bottomInset: __index >= 0 && listView.view && __index === listView.view.count - 1
-                 && listView.view.bottomMargin === 0
+    bottomInset: __index >= 0 && __list && __index === __list.count - 1 && __list.bottomMargin === 0
                  ? Tavinoro.Units.smallSpacing : Math.round(Tavinoro.Units.smallSpacing / 2)
 
-    icon.width: __iconSize
-    icon.height: __iconSize
+    icon.width: __subtitleContent ? Tavinoro.Units.iconSizes.large
+              : Tavinoro.Settings.tabletMode ? Tavinoro.Units.iconSizes.smallMedium : Tavinoro.Units.iconSizes.sizeForLabels
+    icon.height: __subtitleContent ? Tavinoro.Units.iconSizes.large
+               : Tavinoro.Settings.tabletMode ? Tavinoro.Units.iconSizes.smallMedium : Tavinoro.Units.iconSizes.sizeForLabels
 
-    highlighted: listView.isCurrentItem || gridView.isCurrentItem
+    highlighted: !!(listView && listView.isCurrentItem) || !!(gridView && gridView.isCurrentItem)
     hoverEnabled: !Tavinoro.Settings.isMobile
-
-    Accessible.description: contentItem instanceof SubtitleContentItem ? contentItem.subtitle : ""
 
     contentItem: DefaultContentItem {
         itemDelegate: control
@@ -51,26 +49,27 @@ T.ItemDelegate {
         radius: Tavinoro.Units.cornerRadius
         color: control.__backgroundColor
         border.width: control.visualFocus || control.activeFocus ? 1 : 0
-        border.color: Tavinoro.Theme.highlightColor
+        border.color: control.Tavinoro.Theme.highlightColor
     }
 
+    // The untyped attached objects are read once here, so that the bindings above compile.
+    readonly property ListView __list: listView ? listView.view : null
+    readonly property GridView __grid: gridView ? gridView.view : null
     // Users opt into the first/last row insets by declaring a required index property,
     // which this type itself does not have.
     readonly property int __index: "index" in control ? control["index"] : -1 // qmllint disable type
-    readonly property bool __hover: hovered || dropAreaHovered
-    readonly property int __iconSize: contentItem instanceof SubtitleContentItem ? Tavinoro.Units.iconSizes.large
-                                    : Tavinoro.Settings.tabletMode ? Tavinoro.Units.iconSizes.smallMedium
-                                                                   : Tavinoro.Units.iconSizes.sizeForLabels
-    readonly property color __backgroundColor: {
-        if (highlighted || checked || down || visualFocus) {
-            const highlight = Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.backgroundColor,
-                                                               Tavinoro.Theme.highlightColor, 0.3)
-            if (__hover)
-                return Tavinoro.ColorUtils.tintWithAlpha(highlight, Tavinoro.Theme.textColor, 0.10)
+    readonly property bool __subtitleContent: contentItem instanceof SubtitleContentItem
+    readonly property color __backgroundColor: __backgroundFor(highlighted || checked || down || visualFocus,
+                                                                hovered || dropAreaHovered)
+
+    function __backgroundFor(emphasized: bool, hover: bool): color {
+        const theme = Tavinoro.Theme
+        if (emphasized) {
+            const highlight = Tavinoro.ColorUtils.tintWithAlpha(theme.backgroundColor, theme.highlightColor, 0.3)
+            if (hover)
+                return Tavinoro.ColorUtils.tintWithAlpha(highlight, theme.textColor, 0.10)
             return highlight.valid ? highlight : "transparent"
         }
-        return __hover ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.backgroundColor,
-                                                          Tavinoro.Theme.textColor, 0.10)
-                       : "transparent"
+        return hover ? Tavinoro.ColorUtils.tintWithAlpha(theme.backgroundColor, theme.textColor, 0.10) : "transparent"
     }
 }

@@ -24,9 +24,15 @@ RowLayout {
         Layout.rightMargin: Tavinoro.Units.smallSpacing
         Layout.preferredWidth: root.itemDelegate.icon.width
         Layout.preferredHeight: root.itemDelegate.icon.height
-        source: root.itemDelegate.icon.name.length > 0 ? root.itemDelegate.icon.name
-                                                       : root.itemDelegate.icon.source
-        visible: root.itemDelegate.icon.name.length > 0 || String(root.itemDelegate.icon.source).length > 0
+        source: root.__iconName.length > 0 ? root.__iconName : root.__iconSource
+        visible: root.__iconName.length > 0 || String(root.__iconSource).length > 0
+    }
+
+    // The row carries the text for accessibility; the subtitle describes it.
+    Binding {
+        target: root.itemDelegate
+        property: "Accessible.description"
+        value: root.subtitle
     }
 
     ColumnLayout {
@@ -38,8 +44,8 @@ RowLayout {
 
             Layout.fillWidth: true
             Layout.alignment: subtitleLabel.visible ? Qt.AlignLeft | Qt.AlignBottom : Qt.AlignLeft | Qt.AlignVCenter
-            leftPadding: root.itemDelegate.mirrored ? root.__trailingPadding : 0
-            rightPadding: root.itemDelegate.mirrored ? 0 : root.__trailingPadding
+            leftPadding: root.itemDelegate.mirrored ? root.__trailingPadding() : 0
+            rightPadding: root.itemDelegate.mirrored ? 0 : root.__trailingPadding()
             text: root.itemDelegate.text
             font: root.itemDelegate.font
             color: root.__textColor
@@ -63,6 +69,10 @@ RowLayout {
 
     readonly property color __textColor: itemDelegate.enabled ? Tavinoro.Theme.textColor
                                                               : Tavinoro.Theme.disabledTextColor
-    readonly property real __trailingPadding: (itemDelegate.indicator ? itemDelegate.indicator.width : 0)
-                                              + itemDelegate.spacing
+    // The button's icon is a value type: read it once, not once per binding.
+    readonly property string __iconName: itemDelegate.icon.name
+    readonly property url __iconSource: itemDelegate.icon.source
+    function __trailingPadding(): real {
+        return (itemDelegate.indicator ? itemDelegate.indicator.width : 0) + itemDelegate.spacing
+    }
 }

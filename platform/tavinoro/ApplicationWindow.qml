@@ -1,4 +1,12 @@
-import QtQuick.Controls
+import QtQuick
+import org.ovo.tavinoro as Tavinoro
 
-ApplicationWindow {
+// The framework's main window.
+Tavinoro.AbstractApplicationWindow {
+    id: root
+
+    width: 800
+    height: 600
+    title: Application.displayName
+    color: Tavinoro.Theme.backgroundColor
 }

@@ -1,18 +1,241 @@
 #include "icon.h"
 
+#include "gfxbox.h"
+#include "theme.h"
+#include "units.h"
+
+#include <QCache>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcIcon, "org.ovo.tavinoro.icon")
+
+namespace {
+enum class Kind { None, Themed, IconObject, Image, File };
+
+// Platforms without a desktop (offscreen, minimal) name no icon theme and search only the
+// resources, so theme names would find nothing. Fill in the system's themes once; a theme the
+// platform or the application names is left alone.
+void ensureIconTheme()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    if (!QIcon::themeName().isEmpty())
+        return;
+
+    QStringList paths = QIcon::themeSearchPaths();
+    QStringList system = {QDir::homePath() + QStringLiteral("/.icons")};
+    system += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                        QStandardPaths::LocateDirectory);
+    for (const QString &path : std::as_const(system)) {
+        if (!paths.contains(path) && QFileInfo(path).isDir())
+            paths.append(path);
+    }
+    QIcon::setThemeSearchPaths(paths);
+
+    for (const QString &theme : {QStringLiteral("Adwaita"), QStringLiteral("hicolor")}) {
+        for (const QString &path : std::as_const(paths)) {
+            if (QFileInfo::exists(path + QLatin1Char('/') + theme + QStringLiteral("/index.theme"))) {
+                QIcon::setThemeName(theme);
+                return;
+            }
+        }
+    }
+}
+
+// Rendered icons by source, pixel size and colour; costs in KiB.
+QCache<QString, QImage> &imageCache()
+{
+    static QCache<QString, QImage> cache(8 * 1024);
+    return cache;
+}
+
+QString pathOfUrl(const QUrl &url)
+{
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    if (url.scheme() == QLatin1String("qrc"))
+        return QLatin1Char(':') + url.path();
+    return {};
+}
+
+QImage fitted(QImage image, const QSize &box)
+{
+    if (image.isNull())
+        return {};
+    const QSize size = image.size().scaled(box, Qt::KeepAspectRatio);
+    if (size.isEmpty())
+        return {};
+    if (size != image.size())
+        image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+} // namespace
+
 class IconPrivate
 {
 public:
     QVariant source;
     QColor color = Qt::transparent;
     bool isMask = false;
+
+    // What `source` resolved to.
+    Kind kind = Kind::None;
+    QIcon icon;
+    QImage image;
+    QString path;
+    QString key;
+
+    bool dirty = true;
+    QString renderedKey;
+    QImage rendered;
+    QRectF target;
+    bool textureDirty = false;
+    int defaultSize = 0;
+    QPointer<Theme> theme;
+
+    bool valid() const { return kind != Kind::None; }
+    void resolve(const QVariant &value, const QObject *owner);
+    QImage load(const QSize &box) const;
 };
+
+void IconPrivate::resolve(const QVariant &value, const QObject *owner)
+{
+    kind = Kind::None;
+    icon = QIcon();
+    image = QImage();
+    path.clear();
+    key.clear();
+
+    QUrl url;
+    switch (value.metaType().id()) {
+    case QMetaType::QIcon:
+        icon = value.value<QIcon>();
+        if (!icon.isNull()) {
+            kind = Kind::IconObject;
+            key = QStringLiteral("icon:%1").arg(icon.cacheKey());
+        }
+        return;
+    case QMetaType::QImage:
+    case QMetaType::QPixmap:
+        image = value.metaType().id() == QMetaType::QImage ? value.value<QImage>() : value.value<QPixmap>().toImage();
+        if (!image.isNull()) {
+            kind = Kind::Image;
+            key = QStringLiteral("image:%1").arg(image.cacheKey());
+        }
+        return;
+    case QMetaType::QUrl:
+        url = value.toUrl();
+        break;
+    default: {
+        const QString text = value.toString();
+        if (text.isEmpty())
+            return;
+        if (QDir::isAbsolutePath(text)) {
+            url = QUrl::fromLocalFile(text);
+            if (text.startsWith(QLatin1Char(':')))
+                url = QUrl(QStringLiteral("qrc") + text);
+        } else if (text.contains(QLatin1Char('/'))) {
+            url = QUrl(text);
+        } else {
+            ensureIconTheme();
+            icon = QIcon::fromTheme(text);
+            if (!icon.isNull()) {
+                kind = Kind::Themed;
+                key = QStringLiteral("theme:%1:%2").arg(QIcon::themeName(), text);
+            }
+            return;
+        }
+    }
+    }
+
+    if (url.isEmpty())
+        return;
+    if (url.isRelative()) {
+        if (QQmlContext *context = qmlContext(owner))
+            url = context->resolvedUrl(url);
+    }
+    const QString file = pathOfUrl(url);
+    if (file.isEmpty()) {
+        // Remote and provider URLs would need a network or an engine; icons are local.
+        qCWarning(lcIcon) << "Icon sources must be local files or resources, not" << url;
+        return;
+    }
+    if (!QImageReader(file).canRead()) {
+        qCWarning(lcIcon) << "Cannot read the icon" << file;
+        return;
+    }
+    kind = Kind::File;
+    path = file;
+    key = QStringLiteral("file:") + file;
+}
+
+QImage IconPrivate::load(const QSize &box) const
+{
+    switch (kind) {
+    case Kind::None:
+        return {};
+    case Kind::Themed:
+    case Kind::IconObject: {
+        QPixmap pixmap = icon.pixmap(box, 1.0);
+        // The theme's nearest size may be smaller; a larger one scaled down looks better
+        // than that one blown up.
+        if (pixmap.width() < box.width() && pixmap.height() < box.height()) {
+            QSize larger;
+            const auto sizes = icon.availableSizes();
+            for (const QSize &size : sizes) {
+                if (size.width() >= box.width() && size.height() >= box.height()
+                    && (larger.isEmpty() || size.width() < larger.width()))
+                    larger = size;
+            }
+            if (!larger.isEmpty())
+                pixmap = icon.pixmap(larger, 1.0);
+        }
+        return fitted(pixmap.toImage(), box);
+    }
+    case Kind::Image:
+        return fitted(image, box);
+    case Kind::File: {
+        QImageReader reader(path);
+        const QSize natural = reader.size();
+        // Vector images are drawn at the size they are shown at, not scaled afterwards.
+        if (natural.isValid())
+            reader.setScaledSize(natural.scaled(box, Qt::KeepAspectRatio));
+        return fitted(reader.read(), box);
+    }
+    }
+    return {};
+}
 
 Icon::Icon(QQuickItem *parent)
     : QQuickItem(parent)
     , d(std::make_unique<IconPrivate>())
 {
-    setImplicitSize(32, 32);
+    setFlag(ItemHasContents);
+    IconSizes *sizes = Units::instance()->iconSizes();
+    d->defaultSize = sizes->medium();
+    setImplicitSize(d->defaultSize, d->defaultSize);
+    connect(sizes, &IconSizes::changed, this, [this, sizes] {
+        // Follows the standard size unless the user gave an implicit size of their own.
+        const int next = sizes->medium();
+        if (implicitWidth() == d->defaultSize)
+            setImplicitWidth(next);
+        if (implicitHeight() == d->defaultSize)
+            setImplicitHeight(next);
+        d->defaultSize = next;
+    });
 }
 
 Icon::~Icon() = default;
@@ -22,8 +245,13 @@ void Icon::setSource(const QVariant &source)
 {
     if (d->source == source)
         return;
+    const bool wasValid = d->valid();
     d->source = source;
+    d->resolve(source, this);
+    invalidate();
     Q_EMIT sourceChanged();
+    if (wasValid != d->valid())
+        Q_EMIT validChanged();
 }
 QColor Icon::color() const { return d->color; }
 void Icon::setColor(const QColor &color)
@@ -31,6 +259,7 @@ void Icon::setColor(const QColor &color)
     if (d->color == color)
         return;
     d->color = color;
+    invalidate();
     Q_EMIT colorChanged();
 }
 bool Icon::isMask() const { return d->isMask; }
@@ -39,6 +268,108 @@ void Icon::setIsMask(bool isMask)
     if (d->isMask == isMask)
         return;
     d->isMask = isMask;
+    invalidate();
     Q_EMIT isMaskChanged();
 }
-bool Icon::isValid() const { return false; }
+bool Icon::isValid() const { return d->valid(); }
+
+void Icon::invalidate()
+{
+    d->dirty = true;
+    polish();
+}
+
+void Icon::updatePolish()
+{
+    if (!d->dirty)
+        return;
+    d->dirty = false;
+
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize box = (size() * dpr).toSize();
+    QColor tint = d->color;
+    if (d->isMask && tint.alpha() == 0) {
+        if (!d->theme) {
+            d->theme = qobject_cast<Theme *>(qmlAttachedPropertiesObject<Theme>(this));
+            if (d->theme)
+                connect(d->theme, &Theme::colorsChanged, this, &Icon::invalidate);
+        }
+        tint = d->theme ? d->theme->textColor() : QColor(Qt::black);
+    }
+
+    QString key;
+    if (d->valid() && !box.isEmpty()) {
+        const QString base = QStringLiteral("%1@%2x%3").arg(d->key).arg(box.width()).arg(box.height());
+        key = tint.alpha() > 0 ? base + QLatin1Char('#') + tint.name(QColor::HexArgb) : base;
+        if (key != d->renderedKey) {
+            auto &cache = imageCache();
+            QImage image;
+            if (QImage *hit = cache.object(key)) {
+                image = *hit;
+            } else {
+                if (QImage *plain = cache.object(base)) {
+                    image = *plain;
+                } else {
+                    image = d->load(box);
+                    cache.insert(base, new QImage(image), int(image.sizeInBytes() / 1024) + 1);
+                }
+                if (tint.alpha() > 0 && !image.isNull()) {
+                    QPainter painter(&image);
+                    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                    painter.fillRect(image.rect(), tint);
+                    painter.end();
+                    cache.insert(key, new QImage(image), int(image.sizeInBytes() / 1024) + 1);
+                }
+            }
+            d->rendered = image;
+            d->textureDirty = true;
+        }
+    } else {
+        d->rendered = QImage();
+    }
+    d->renderedKey = key;
+
+    QRectF target;
+    if (!d->rendered.isNull()) {
+        const QSizeF shown = QSizeF(d->rendered.size()) / dpr;
+        // Whole device pixels keep the icon crisp.
+        target = QRectF(QPointF(qRound((width() - shown.width()) / 2 * dpr) / dpr,
+                                qRound((height() - shown.height()) / 2 * dpr) / dpr),
+                        shown);
+    }
+    d->target = target;
+    update();
+}
+
+QSGNode *Icon::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
+{
+    if (d->rendered.isNull()) {
+        delete node;
+        return nullptr;
+    }
+    auto image = static_cast<GfxImageNode *>(node);
+    if (!image) {
+        image = new GfxImageNode;
+        d->textureDirty = true;
+    }
+    if (d->textureDirty) {
+        image->setImage(window(), d->rendered);
+        d->textureDirty = false;
+    }
+    image->setSlices(window(), {{QRectF(QPointF(), d->rendered.size()), d->target}});
+    return image;
+}
+
+void Icon::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        invalidate();
+}
+
+void Icon::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && value.window))
+        invalidate();
+}

@@ -9,13 +9,17 @@
 
 class IconPrivate;
 
-// An icon by theme name, URL or image, optionally tinted or drawn as a mask.
+// An icon by theme name, URL or image, optionally tinted or drawn as a mask. A name the icon
+// theme does not know shows nothing, quietly: components ask for icons a machine may lack.
 class Icon : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
+    // A theme icon name, a URL or path (file:, qrc:, relative to the QML file), a QImage or a QIcon.
     Q_PROPERTY(QVariant source READ source WRITE setSource NOTIFY sourceChanged)
+    // Transparent keeps the icon's own colours; anything else paints the icon in it.
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    // Paints the icon in `color`, or in the theme's text colour while `color` is transparent.
     Q_PROPERTY(bool isMask READ isMask WRITE setIsMask NOTIFY isMaskChanged)
     Q_PROPERTY(bool valid READ isValid NOTIFY validChanged)
 
@@ -37,6 +41,13 @@ Q_SIGNALS:
     void isMaskChanged();
     void validChanged();
 
+protected:
+    void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
 private:
+    void invalidate();
     std::unique_ptr<IconPrivate> d;
 };

@@ -16,10 +16,10 @@ class Settings : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool isMobile READ isMobile WRITE setIsMobile NOTIFY isMobileChanged)
-    Q_PROPERTY(bool tabletMode READ tabletMode WRITE setTabletMode NOTIFY tabletModeChanged)
-    Q_PROPERTY(bool hasTransientTouchInput READ hasTransientTouchInput WRITE setHasTransientTouchInput NOTIFY hasTransientTouchInputChanged)
-    Q_PROPERTY(QString applicationWindowIcon READ applicationWindowIcon WRITE setApplicationWindowIcon NOTIFY applicationWindowIconChanged)
+    Q_PROPERTY(bool isMobile READ isMobile WRITE setIsMobile NOTIFY isMobileChanged FINAL)
+    Q_PROPERTY(bool tabletMode READ tabletMode WRITE setTabletMode NOTIFY tabletModeChanged FINAL)
+    Q_PROPERTY(bool hasTransientTouchInput READ hasTransientTouchInput WRITE setHasTransientTouchInput NOTIFY hasTransientTouchInputChanged FINAL)
+    Q_PROPERTY(QString applicationWindowIcon READ applicationWindowIcon WRITE setApplicationWindowIcon NOTIFY applicationWindowIconChanged FINAL)
 
 public:
     ~Settings() override;

@@ -235,12 +235,13 @@ public:
     std::array<QColor, ColorScheme::RoleCount> overrides;
 
     bool followsParent() const { return inherit && parentTheme; }
-    void resolveParent();
+    // `pending` is a theme under construction, not yet findable as an attached object.
+    void resolveParent(Theme *pending = nullptr);
     void connectSource();
-    void notifyDescendants(QQuickItem *item);
+    void notifyDescendants(QQuickItem *item, Theme *pending);
 };
 
-void ThemePrivate::resolveParent()
+void ThemePrivate::resolveParent(Theme *pending)
 {
     QObject *owner = q->parent();
     QQuickItem *item = nullptr;
@@ -250,20 +251,25 @@ void ThemePrivate::resolveParent()
     else if (auto ownerItem = qobject_cast<QQuickItem *>(owner))
         item = ownerItem->parentItem();
 
+    auto themeOf = [pending](QObject *object) {
+        if (pending && object == pending->parent())
+            return pending;
+        return existingTheme(object);
+    };
     Theme *found = nullptr;
     while (item && !found) {
         root = item;
-        if ((found = existingTheme(item)))
+        if ((found = themeOf(item)))
             break;
         if (QQuickPopup *popup = popupOfItem(item)) {
             root = popup;
-            if ((found = existingTheme(popup)))
+            if ((found = themeOf(popup)))
                 break;
             item = popup->parentItem();
             continue;
         }
         if (!item->parentItem() && item->window()) {
-            found = existingTheme(item->window());
+            found = themeOf(item->window());
             break;
         }
         item = item->parentItem();
@@ -271,6 +277,9 @@ void ThemePrivate::resolveParent()
     if (found == q)
         found = nullptr;
 
+    // The owner's own reparenting is watched from the constructor.
+    if (root == owner)
+        root = nullptr;
     if (watchedRoot != root) {
         QObject::disconnect(rootConnection);
         watchedRoot = root;
@@ -302,21 +311,21 @@ void ThemePrivate::connectSource()
     }
 }
 
-void ThemePrivate::notifyDescendants(QQuickItem *item)
+void ThemePrivate::notifyDescendants(QQuickItem *item, Theme *pending)
 {
     const auto children = item->childItems();
     for (QQuickItem *child : children) {
         if (Theme *theme = existingTheme(child)) {
-            theme->d->resolveParent();
+            theme->d->resolveParent(pending);
             continue;
         }
         if (QQuickPopup *popup = popupOfItem(child)) {
             if (Theme *theme = existingTheme(popup)) {
-                theme->d->resolveParent();
+                theme->d->resolveParent(pending);
                 continue;
             }
         }
-        notifyDescendants(child);
+        notifyDescendants(child, pending);
     }
 }
 
@@ -325,6 +334,10 @@ Theme::Theme(QObject *parent)
     , d(std::make_unique<ThemePrivate>(this))
 {
     connect(FontWatcher::instance(), &FontWatcher::fontChanged, this, &Theme::fontsChanged);
+    if (auto item = qobject_cast<QQuickItem *>(parent))
+        connect(item, &QQuickItem::parentChanged, this, [this] { d->resolveParent(); });
+    else if (auto popup = qobject_cast<QQuickPopup *>(parent))
+        connect(popup, &QQuickPopup::parentChanged, this, [this] { d->resolveParent(); });
     d->resolveParent();
     // A theme attached to an item that already has children becomes their parent theme.
     QQuickItem *subtree = qobject_cast<QQuickItem *>(parent);
@@ -333,7 +346,7 @@ Theme::Theme(QObject *parent)
     else if (auto window = qobject_cast<QQuickWindow *>(parent))
         subtree = window->contentItem();
     if (subtree && !subtree->childItems().isEmpty())
-        d->notifyDescendants(subtree);
+        d->notifyDescendants(subtree, this);
 }
 
 Theme::~Theme() = default;

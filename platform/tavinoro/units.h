@@ -14,13 +14,13 @@ class IconSizes : public QObject
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int small READ small WRITE setSmall NOTIFY changed)
-    Q_PROPERTY(int smallMedium READ smallMedium WRITE setSmallMedium NOTIFY changed)
-    Q_PROPERTY(int medium READ medium WRITE setMedium NOTIFY changed)
-    Q_PROPERTY(int large READ large WRITE setLarge NOTIFY changed)
-    Q_PROPERTY(int huge READ huge WRITE setHuge NOTIFY changed)
-    Q_PROPERTY(int enormous READ enormous WRITE setEnormous NOTIFY changed)
-    Q_PROPERTY(int sizeForLabels READ sizeForLabels WRITE setSizeForLabels NOTIFY changed)
+    Q_PROPERTY(int small READ small WRITE setSmall NOTIFY changed FINAL)
+    Q_PROPERTY(int smallMedium READ smallMedium WRITE setSmallMedium NOTIFY changed FINAL)
+    Q_PROPERTY(int medium READ medium WRITE setMedium NOTIFY changed FINAL)
+    Q_PROPERTY(int large READ large WRITE setLarge NOTIFY changed FINAL)
+    Q_PROPERTY(int huge READ huge WRITE setHuge NOTIFY changed FINAL)
+    Q_PROPERTY(int enormous READ enormous WRITE setEnormous NOTIFY changed FINAL)
+    Q_PROPERTY(int sizeForLabels READ sizeForLabels WRITE setSizeForLabels NOTIFY changed FINAL)
 
 public:
     explicit IconSizes(QObject *parent = nullptr);
@@ -60,17 +60,17 @@ class Units : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(int gridUnit READ gridUnit WRITE setGridUnit NOTIFY gridUnitChanged)
-    Q_PROPERTY(int smallSpacing READ smallSpacing WRITE setSmallSpacing NOTIFY spacingChanged)
-    Q_PROPERTY(int mediumSpacing READ mediumSpacing WRITE setMediumSpacing NOTIFY spacingChanged)
-    Q_PROPERTY(int largeSpacing READ largeSpacing WRITE setLargeSpacing NOTIFY spacingChanged)
-    Q_PROPERTY(int cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged)
-    Q_PROPERTY(IconSizes *iconSizes READ iconSizes CONSTANT)
-    Q_PROPERTY(int veryShortDuration READ veryShortDuration WRITE setVeryShortDuration NOTIFY durationChanged)
-    Q_PROPERTY(int shortDuration READ shortDuration WRITE setShortDuration NOTIFY durationChanged)
-    Q_PROPERTY(int longDuration READ longDuration WRITE setLongDuration NOTIFY durationChanged)
-    Q_PROPERTY(int veryLongDuration READ veryLongDuration WRITE setVeryLongDuration NOTIFY durationChanged)
-    Q_PROPERTY(int toolTipDelay READ toolTipDelay WRITE setToolTipDelay NOTIFY durationChanged)
+    Q_PROPERTY(int gridUnit READ gridUnit WRITE setGridUnit NOTIFY gridUnitChanged FINAL)
+    Q_PROPERTY(int smallSpacing READ smallSpacing WRITE setSmallSpacing NOTIFY spacingChanged FINAL)
+    Q_PROPERTY(int mediumSpacing READ mediumSpacing WRITE setMediumSpacing NOTIFY spacingChanged FINAL)
+    Q_PROPERTY(int largeSpacing READ largeSpacing WRITE setLargeSpacing NOTIFY spacingChanged FINAL)
+    Q_PROPERTY(int cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged FINAL)
+    Q_PROPERTY(IconSizes *iconSizes READ iconSizes CONSTANT FINAL)
+    Q_PROPERTY(int veryShortDuration READ veryShortDuration WRITE setVeryShortDuration NOTIFY durationChanged FINAL)
+    Q_PROPERTY(int shortDuration READ shortDuration WRITE setShortDuration NOTIFY durationChanged FINAL)
+    Q_PROPERTY(int longDuration READ longDuration WRITE setLongDuration NOTIFY durationChanged FINAL)
+    Q_PROPERTY(int veryLongDuration READ veryLongDuration WRITE setVeryLongDuration NOTIFY durationChanged FINAL)
+    Q_PROPERTY(int toolTipDelay READ toolTipDelay WRITE setToolTipDelay NOTIFY durationChanged FINAL)
 
 public:
     ~Units() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -11,6 +12,9 @@ class QQmlEngine;
 class WindowRegistry : public QObject
 {
     Q_OBJECT
+    // Read as a property, not returned from an invokable: that would hand the window's
+    // ownership to the JavaScript engine.
+    Q_PROPERTY(QObject *window READ window NOTIFY windowChanged)
 
 public:
     explicit WindowRegistry(QQmlEngine *engine);
@@ -19,10 +23,16 @@ public:
     static WindowRegistry *install(QQmlEngine *engine);
     static WindowRegistry *of(QQmlEngine *engine);
 
-    Q_INVOKABLE QObject *window() const;
-    // The first window registered stays the main one while it exists.
+    // The earliest registered window that still exists, or null.
+    QObject *window() const;
+    // The first window registered stays the main one while it exists; after it the next one
+    // in order of registration takes over.
     void registerWindow(QObject *window);
+    void unregisterWindow(QObject *window);
+
+Q_SIGNALS:
+    void windowChanged();
 
 private:
-    QPointer<QObject> m_window;
+    QList<QPointer<QObject>> m_windows;
 };

@@ -1,0 +1,99 @@
+// Creation cost of the rounded row against a plain Qt Quick Controls ItemDelegate with the
+// same content, and frame-by-frame scrolling through a long list of rounded rows.
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+class DelegatesBenchmark : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+
+    std::unique_ptr<QQmlComponent> compile(const QByteArray &source)
+    {
+        auto component = std::make_unique<QQmlComponent>(engine.get());
+        component->setData(source, QUrl(QStringLiteral("qrc:/bench/inline.qml")));
+        if (!component->isReady())
+            qFatal("%s", qPrintable(component->errorString()));
+        return component;
+    }
+
+    void createRows(const QByteArray &imports, const QByteArray &type)
+    {
+        const QByteArray source = imports + "\nColumn { Repeater { model: 1000; " + type
+                                  + " { required property int index; text: \"Row \" + index;"
+                                    " icon.name: \"document-open\" } } }";
+        auto component = compile(source);
+        QBENCHMARK {
+            std::unique_ptr<QObject> column(component->create());
+            qobject_cast<QQuickItem *>(column.get())->setParentItem(window->contentItem());
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QStringLiteral(VELMORA_QML_BUILD_DIR));
+        window = std::make_unique<QQuickWindow>();
+        window->resize(400, 600);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanupTestCase()
+    {
+        window.reset();
+        engine.reset();
+    }
+
+    void createRoundedItemDelegates()
+    {
+        createRows("import QtQuick\nimport org.ovo.velmora.delegates", "RoundedItemDelegate");
+    }
+
+    void createPlainItemDelegates()
+    {
+        createRows("import QtQuick\nimport QtQuick.Controls.Basic", "ItemDelegate");
+    }
+
+    void scrollRoundedList()
+    {
+        auto component = compile(
+            "import QtQuick\nimport org.ovo.velmora.delegates\n"
+            "ListView { width: 400; height: 600; model: 10000; reuseItems: true\n"
+            "  delegate: RoundedItemDelegate { required property int index;"
+            "  text: \"Row \" + index; icon.name: \"document-open\" } }");
+        std::unique_ptr<QObject> object(component->create());
+        auto list = qobject_cast<QQuickItem *>(object.get());
+        list->setParentItem(window->contentItem());
+        const qreal rowHeight = list->property("contentHeight").toReal() / 10000.0;
+        QBENCHMARK {
+            // One frame per step, 300 frames of a fifth of a row each.
+            for (int frame = 0; frame < 300; ++frame) {
+                list->setProperty("contentY", frame * rowHeight * 4);
+                window->grabWindow();
+            }
+            list->setProperty("contentY", 0);
+        }
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    QGuiApplication app(argc, argv);
+    DelegatesBenchmark benchmark;
+    return QTest::qExec(&benchmark, argc, argv);
+}
+
+#include "bench_delegates.moc"

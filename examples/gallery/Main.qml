@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import org.ovo.tavinoro as Tavinoro
+import org.ovo.velmora.delegates as Delegates
+
+Tavinoro.ApplicationWindow {
+    id: root
+
+    // One entry per page: name (file names of rendered pages), title, source.
+    readonly property var pages: [
+        { name: "delegates", title: "Delegates", source: "pages/DelegatesPage.qml" },
+    ]
+    property int currentIndex: 0
+    readonly property bool pageReady: pageLoader.status === Loader.Ready
+
+    width: 900
+    height: 640
+    visible: true
+    title: "Velmora Gallery"
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ListView {
+            id: pageList
+
+            Layout.fillHeight: true
+            Layout.preferredWidth: Tavinoro.Units.gridUnit * 10
+            Tavinoro.Theme.colorSet: Tavinoro.Theme.View
+            Tavinoro.Theme.inherit: false
+            model: root.pages
+            currentIndex: root.currentIndex
+            delegate: Delegates.RoundedItemDelegate {
+                required property int index
+                required property var modelData
+                text: modelData.title
+                onClicked: root.currentIndex = index
+            }
+        }
+
+        Tavinoro.Separator {
+            Layout.fillHeight: true
+            implicitWidth: 1
+        }
+
+        Loader {
+            id: pageLoader
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            source: root.pages[root.currentIndex].source
+        }
+    }
+}
