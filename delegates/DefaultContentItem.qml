@@ -16,9 +16,9 @@ RowLayout {
     Tavinoro.Icon {
         id: icon
 
-        Layout.alignment: Qt.AlignVCenter
-        Layout.preferredWidth: root.itemDelegate.icon.width
-        Layout.preferredHeight: root.itemDelegate.icon.height
+        // The layout takes the implicit size as preferred size and centres vertically.
+        implicitWidth: root.itemDelegate.icon.width
+        implicitHeight: root.itemDelegate.icon.height
         source: root.__iconName.length > 0 ? root.__iconName : root.__iconSource
         visible: root.__iconName.length > 0 || String(root.__iconSource).length > 0
     }
