@@ -149,6 +149,12 @@ function(velmora_add_qml_module target)
     # Install: the plugin, its qmldir and type description; QML files only where a module
     # loads them from disk.
     set(install_dir "${VELMORA_INSTALL_QMLDIR}/${uri_path}")
+    # Installed plugins find the library's shared libraries relative to themselves.
+    file(RELATIVE_PATH to_libdir "/${install_dir}" "/${CMAKE_INSTALL_LIBDIR}")
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${to_libdir}")
+    if(arg_BACKING_TARGET)
+        set_target_properties(${arg_BACKING_TARGET} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    endif()
     install(TARGETS ${target} LIBRARY DESTINATION ${install_dir} RUNTIME DESTINATION ${install_dir})
     install(FILES "${out_dir}/qmldir" DESTINATION ${install_dir})
     if(arg_BACKING_TARGET)
