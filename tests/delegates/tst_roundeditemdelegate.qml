@@ -321,17 +321,21 @@ Item {
             compare(label.color, label.Tavinoro.Theme.disabledTextColor)
         }
 
-        function test_labelTrailingPadding() {
+        function test_labelTrailingPadding_data() {
+            return [
+                { tag: "unmirrored", mirrored: false },
+                { tag: "mirrored", mirrored: true },
+            ]
+        }
+
+        function test_labelTrailingPadding(data) {
             const row = createTemporaryObject(looseRow, root)
+            row.LayoutMirroring.enabled = data.mirrored
+            compare(row.mirrored, data.mirrored)
             const label = row.contentItem.labelItem
-            const indicatorWidth = row.indicator ? row.indicator.width : 0
-            if (row.mirrored) {
-                compare(label.leftPadding, indicatorWidth + row.spacing)
-                compare(label.rightPadding, 0)
-            } else {
-                compare(label.leftPadding, 0)
-                compare(label.rightPadding, indicatorWidth + row.spacing)
-            }
+            const trailing = (row.indicator ? row.indicator.width : 0) + row.spacing
+            compare(label.leftPadding, data.mirrored ? trailing : 0)
+            compare(label.rightPadding, data.mirrored ? 0 : trailing)
             verify(label.Accessible.ignored)
         }
 
