@@ -30,8 +30,14 @@ Tavinoro.ApplicationWindow {
             Layout.preferredWidth: Tavinoro.Units.gridUnit * 10
             Tavinoro.Theme.colorSet: Tavinoro.Theme.View
             Tavinoro.Theme.inherit: false
+            topMargin: Tavinoro.Units.smallSpacing
             model: root.pages
             currentIndex: root.currentIndex
+            Rectangle {
+                anchors.fill: parent
+                z: -1
+                color: Tavinoro.Theme.backgroundColor
+            }
             delegate: Delegates.RoundedItemDelegate {
                 required property int index
                 required property var modelData
