@@ -93,7 +93,9 @@ void InfiniteCalendarViewModelPrivate::setupModel()
     QDate start;
     switch (scale) {
     case InfiniteCalendarViewModel::WeekScale:
-        start = weekStart(current).addDays(qint64(-kDaysInWeek) * count / 2);
+        // Whole weeks back, as the other scales go back whole periods: half of an odd count of
+        // weeks would land mid-week and move the current week off its middle row.
+        start = weekStart(current).addDays(qint64(-kDaysInWeek) * (count / 2));
         break;
     case InfiniteCalendarViewModel::MonthScale:
         start = QDate(current.year(), current.month(), 1).addMonths(-(count / 2));
@@ -282,7 +284,8 @@ int InfiniteCalendarViewModel::rowCount(const QModelIndex &parent) const
 
 QVariant InfiniteCalendarViewModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    // No index at all is a plain miss; an index of another model or row is a caller's fault.
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const int row = index.row();
 

@@ -46,7 +46,8 @@ std::optional<int> MonthModelPrivate::neighbourYear(int year, int step) const
 MonthModelPrivate::Cell MonthModelPrivate::cell(int row) const
 {
     const int firstDayOfWeek = locale.firstDayOfWeek();
-    int leading = calendar.dayOfWeek(calendar.dateFromParts(year, month, 1)) - firstDayOfWeek;
+    const QDate first = calendar.dateFromParts(year, month, 1);
+    int leading = calendar.dayOfWeek(first) - firstDayOfWeek;
     // A month that starts on the first day of the week still opens with a whole week before it.
     if (leading < 2)
         leading += kDaysInWeek;
@@ -54,12 +55,14 @@ MonthModelPrivate::Cell MonthModelPrivate::cell(int row) const
 
     Cell cell;
     cell.sameMonth = row >= leading && row < leading + length;
+    // A month outside the calendar has no neighbours either.
+    const bool known = first.isValid();
     if (row < leading) {
         const std::optional<int> previousYear = month == 1 ? neighbourYear(year, -1) : std::optional<int>(year);
         const int previousMonth = previousYear && month == 1 ? calendar.monthsInYear(*previousYear) : month - 1;
         const int previousLength = previousYear ? calendar.daysInMonth(previousMonth, *previousYear) : 0;
         cell.dayNumber = row - leading + previousLength + 1;
-        if (previousYear)
+        if (known && previousYear)
             cell.date = calendar.dateFromParts(*previousYear, previousMonth, cell.dayNumber);
     } else if (cell.sameMonth) {
         cell.dayNumber = row - leading + 1;
@@ -68,7 +71,7 @@ MonthModelPrivate::Cell MonthModelPrivate::cell(int row) const
         const bool lastMonth = month == calendar.monthsInYear(year);
         const std::optional<int> nextYear = lastMonth ? neighbourYear(year, 1) : std::optional<int>(year);
         cell.dayNumber = row - leading - length + 1;
-        if (nextYear)
+        if (known && nextYear)
             cell.date = calendar.dateFromParts(*nextYear, lastMonth ? 1 : month + 1, cell.dayNumber);
     }
     return cell;
@@ -190,7 +193,8 @@ int MonthModel::rowCount(const QModelIndex &parent) const
 
 QVariant MonthModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    // No index at all is a plain miss; an index of another model or row is a caller's fault.
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
 
     switch (role) {

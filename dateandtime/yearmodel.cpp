@@ -48,7 +48,8 @@ int YearModel::rowCount(const QModelIndex &parent) const
 
 QVariant YearModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
+    // No index at all is a plain miss; an index of another model or row is a caller's fault.
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
         return {};
     return QLocale().monthName(index.row() + 1, QLocale::ShortFormat);
 }
