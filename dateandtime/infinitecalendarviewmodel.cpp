@@ -119,10 +119,9 @@ void InfiniteCalendarViewModelPrivate::setupModel()
 
 void InfiniteCalendarViewModelPrivate::addRows(bool atEnd, const QDate &startFrom)
 {
-    const bool monthScale = scale == InfiniteCalendarViewModel::MonthScale;
-    if (!monthScale && scale != InfiniteCalendarViewModel::WeekScale && scale != InfiniteCalendarViewModel::YearScale
-        && scale != InfiniteCalendarViewModel::DecadeScale)
+    if (scale < InfiniteCalendarViewModel::WeekScale || scale > InfiniteCalendarViewModel::DecadeScale)
         return;
+    const bool monthScale = scale == InfiniteCalendarViewModel::MonthScale;
     const int count = datesToAdd;
     const QList<QDate> &outermost = monthScale ? firstDayOfMonthDates : startDates;
     if (count <= 0 || (outermost.isEmpty() && !startFrom.isValid()))
@@ -158,16 +157,15 @@ void InfiniteCalendarViewModelPrivate::addRows(bool atEnd, const QDate &startFro
     const int first = atEnd ? int(startDates.size()) : 0;
     if (!resetting)
         q->beginInsertRows(QModelIndex(), first, first + int(anchors.size()) - 1);
-    QList<QDate> &starts = startDates;
     if (atEnd) {
-        starts.append(monthScale ? monthStarts : anchors);
+        startDates.append(monthScale ? monthStarts : anchors);
         if (monthScale)
             firstDayOfMonthDates.append(anchors);
     } else {
         // One at a time: the list keeps room at its front, so each costs the same however
         // long it is.
         for (qsizetype i = 0; i < anchors.size(); ++i) {
-            starts.prepend(monthScale ? monthStarts.at(i) : anchors.at(i));
+            startDates.prepend(monthScale ? monthStarts.at(i) : anchors.at(i));
             if (monthScale)
                 firstDayOfMonthDates.prepend(anchors.at(i));
         }
