@@ -27,7 +27,7 @@ bool showPicker(const char *className, qlonglong initialValue)
     QJniEnvironment env;
     QJniObject picker(className, "(Landroid/app/Activity;J)V", activity, jlong(initialValue));
     if (env.checkAndClearExceptions() || !picker.isValid()) {
-        qCWarning(lcAndroidIntegration, "Cannot create %s; is it part of the application's package?", className);
+        qCWarning(lcAndroidIntegration, "Cannot create %s; the application's Android package must carry it.", className);
         return false;
     }
 
