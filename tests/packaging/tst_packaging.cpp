@@ -45,6 +45,20 @@ QList<Module> modules()
          },
          {QStringLiteral("RoundedItemDelegate.qml"), QStringLiteral("DefaultContentItem.qml"),
           QStringLiteral("SubtitleContentItem.qml")}},
+        {"org.ovo.velmora.dateandtime", "dateandtime-plugin", kEngineInterface, "org_ovo_velmora_dateandtimePlugin",
+         {
+             QStringLiteral("module org.ovo.velmora.dateandtime"),
+             QStringLiteral("linktarget dateandtimeplugin"),
+             QStringLiteral("optional plugin dateandtime-plugin"),
+             QStringLiteral("classname org_ovo_velmora_dateandtimePlugin"),
+             QStringLiteral("typeinfo dateandtimeplugin.qmltypes"),
+             QStringLiteral("depends org.ovo.tavinoro"),
+             QStringLiteral("depends org.ovo.velmora.components"),
+             QStringLiteral("depends org.ovo.velmora.delegates"),
+             QStringLiteral("prefer :/qt/qml/org/ovo/velmora/dateandtime/"),
+             QStringLiteral("depends QtQuick"),
+         },
+         {}},
     };
 }
 

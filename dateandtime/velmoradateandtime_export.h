@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtCore/qglobal.h>
+
+#if defined(VELMORA_DATEANDTIME_BUILDING_LIBRARY)
+#define VELMORA_DATEANDTIME_EXPORT Q_DECL_EXPORT
+#else
+#define VELMORA_DATEANDTIME_EXPORT Q_DECL_IMPORT
+#endif
