@@ -1,0 +1,132 @@
+#include "windowstatesaver.h"
+
+#include <yconfiggroup.h>
+#include <ysharedconfig.h>
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QQmlInfo>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QWindow>
+
+namespace {
+const char *const WidthKey = "Width";
+const char *const HeightKey = "Height";
+const char *const MaximizedKey = "Maximized";
+} // namespace
+
+class WindowStateSaverPrivate
+{
+public:
+    QString groupName;
+    QPointer<QWindow> window;
+    YSharedConfig::Ptr config;
+
+    YConfigGroup group() const { return YConfigGroup(config, groupName); }
+
+    static QWindow *findWindow(QObject *object)
+    {
+        for (; object; object = object->parent()) {
+            if (auto *window = qobject_cast<QWindow *>(object))
+                return window;
+            if (auto *item = qobject_cast<QQuickItem *>(object)) {
+                if (item->window())
+                    return item->window();
+            }
+        }
+        return nullptr;
+    }
+
+    bool active() const { return window && config && !groupName.isEmpty(); }
+
+    void restore()
+    {
+        if (!active())
+            return;
+        const YConfigGroup state = group();
+        const int width = state.readEntry(WidthKey, 0);
+        const int height = state.readEntry(HeightKey, 0);
+        if (width > 0 && height > 0)
+            window->resize(width, height);
+        if (state.readEntry(MaximizedKey, false))
+            window->setWindowStates(Qt::WindowMaximized);
+    }
+
+    // A maximised or full-screen size is the screen's, not the user's choice: keep the last
+    // normal size so that un-maximising after a restart gives it back.
+    void saveSize()
+    {
+        if (!active() || window->windowStates() != Qt::WindowNoState)
+            return;
+        YConfigGroup state = group();
+        state.writeEntry(WidthKey, window->width());
+        state.writeEntry(HeightKey, window->height());
+    }
+
+    void saveState()
+    {
+        if (!active())
+            return;
+        YConfigGroup state = group();
+        state.writeEntry(MaximizedKey, window->windowStates().testFlag(Qt::WindowMaximized));
+    }
+
+    void sync()
+    {
+        if (config)
+            config->sync();
+    }
+};
+
+WindowStateSaver::WindowStateSaver(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<WindowStateSaverPrivate>())
+{
+}
+
+WindowStateSaver::~WindowStateSaver()
+{
+    d->sync();
+}
+
+QString WindowStateSaver::configGroupName() const
+{
+    return d->groupName;
+}
+
+void WindowStateSaver::setConfigGroupName(const QString &name)
+{
+    if (d->groupName == name)
+        return;
+    d->groupName = name;
+    Q_EMIT configGroupNameChanged();
+}
+
+void WindowStateSaver::classBegin()
+{
+}
+
+void WindowStateSaver::componentComplete()
+{
+    d->window = WindowStateSaverPrivate::findWindow(parent());
+    if (!d->window) {
+        qmlWarning(this) << "WindowStateSaver is not inside a window; nothing is saved";
+        return;
+    }
+    d->config = YSharedConfig::openConfig();
+    d->restore();
+
+    QWindow *window = d->window;
+    connect(window, &QWindow::widthChanged, this, [this] { d->saveSize(); });
+    connect(window, &QWindow::heightChanged, this, [this] { d->saveSize(); });
+    connect(window, &QWindow::windowStateChanged, this, [this] {
+        d->saveState();
+        d->saveSize();
+    });
+    connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible)
+            d->sync();
+    });
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { d->sync(); });
+}
