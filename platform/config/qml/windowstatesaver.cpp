@@ -5,10 +5,12 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QQmlInfo>
+#include <QLoggingCategory>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QWindow>
+
+Q_LOGGING_CATEGORY(lcWindowStateSaver, "org.ovo.config.windowstatesaver")
 
 namespace {
 const char *const WidthKey = "Width";
@@ -22,6 +24,7 @@ public:
     QString groupName;
     QPointer<QWindow> window;
     YSharedConfig::Ptr config;
+    bool restoreMaximized = false;
 
     YConfigGroup group() const { return YConfigGroup(config, groupName); }
 
@@ -49,8 +52,17 @@ public:
         const int height = state.readEntry(HeightKey, 0);
         if (width > 0 && height > 0)
             window->resize(width, height);
-        if (state.readEntry(MaximizedKey, false))
-            window->setWindowStates(Qt::WindowMaximized);
+        // A state set before the window is shown does not survive showing it.
+        restoreMaximized = state.readEntry(MaximizedKey, false);
+        applyPendingState();
+    }
+
+    void applyPendingState()
+    {
+        if (!restoreMaximized || !window || !window->isVisible())
+            return;
+        restoreMaximized = false;
+        window->setWindowStates(window->windowStates() | Qt::WindowMaximized);
     }
 
     // A maximised or full-screen size is the screen's, not the user's choice: keep the last
@@ -64,9 +76,11 @@ public:
         state.writeEntry(HeightKey, window->height());
     }
 
+    // A hidden window's state is the windowing system's business (hiding and destroying a
+    // window reset it), not the user's choice.
     void saveState()
     {
-        if (!active())
+        if (!active() || !window->isVisible())
             return;
         YConfigGroup state = group();
         state.writeEntry(MaximizedKey, window->windowStates().testFlag(Qt::WindowMaximized));
@@ -111,7 +125,7 @@ void WindowStateSaver::componentComplete()
 {
     d->window = WindowStateSaverPrivate::findWindow(parent());
     if (!d->window) {
-        qmlWarning(this) << "WindowStateSaver is not inside a window; nothing is saved";
+        qCWarning(lcWindowStateSaver) << "WindowStateSaver is not inside a window; nothing is saved";
         return;
     }
     d->config = YSharedConfig::openConfig();
@@ -125,7 +139,9 @@ void WindowStateSaver::componentComplete()
         d->saveSize();
     });
     connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
-        if (!visible)
+        if (visible)
+            d->applyPendingState();
+        else
             d->sync();
     });
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { d->sync(); });
