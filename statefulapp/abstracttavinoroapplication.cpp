@@ -92,9 +92,8 @@ void AbstractTavinoroApplication::setupActions()
     if (!collection)
         return;
 
-    const auto allowed = [](const QString &name) { return YAuthorized::authorizeAction(name); };
-
-    if (const QString name = QStringLiteral("open_ycommand_bar"); allowed(name)) {
+    // A refused action is not made at all.
+    if (const QString name = QStringLiteral("open_ycommand_bar"); YAuthorized::authorizeAction(name)) {
         auto *action = new QAction(collection);
         connect(action, &QAction::triggered, this, &AbstractTavinoroApplication::openYCommandBarAction);
         collection->addAction(name, action);
@@ -103,20 +102,20 @@ void AbstractTavinoroApplication::setupActions()
         TavinoroActionCollection::setDefaultShortcut(action, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
     }
 
-    if (allowed(YStandardActions::name(YStandardActions::Quit))) {
+    if (YAuthorized::authorizeAction(YStandardActions::name(YStandardActions::Quit))) {
         QAction *action = YStandardActions::create(YStandardActions::Quit, this, [] { QCoreApplication::exit(0); }, this);
         if (action)
             collection->addAction(action->objectName(), action);
     }
 
-    if (allowed(YStandardActions::name(YStandardActions::KeyBindings))) {
+    if (YAuthorized::authorizeAction(YStandardActions::name(YStandardActions::KeyBindings))) {
         QAction *action = YStandardActions::create(YStandardActions::KeyBindings, this,
                                                    &AbstractTavinoroApplication::shortcutsEditorAction, this);
         if (action)
             collection->addAction(action->objectName(), action);
     }
 
-    if (const QString name = QStringLiteral("open_about_page"); allowed(name)) {
+    if (const QString name = QStringLiteral("open_about_page"); YAuthorized::authorizeAction(name)) {
         auto *action = new QAction(collection);
         connect(action, &QAction::triggered, this, &AbstractTavinoroApplication::openAboutPage);
         collection->addAction(name, action);
@@ -124,7 +123,7 @@ void AbstractTavinoroApplication::setupActions()
         action->setIcon(QIcon::fromTheme(QStringLiteral("help-about")));
     }
 
-    if (const QString name = QStringLiteral("open_about_ovo_page"); allowed(name)) {
+    if (const QString name = QStringLiteral("open_about_ovo_page"); YAuthorized::authorizeAction(name)) {
         auto *action = new QAction(collection);
         connect(action, &QAction::triggered, this, &AbstractTavinoroApplication::openAboutOvoPage);
         collection->addAction(name, action);

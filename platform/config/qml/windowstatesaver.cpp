@@ -144,5 +144,6 @@ void WindowStateSaver::componentComplete()
         else
             d->sync();
     });
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { d->sync(); });
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] { d->sync(); });
 }
