@@ -9,6 +9,7 @@
 #     [BACKING_TARGET <lib>]             the registration function lives in <lib>, not the plugin
 #     [DEPENDS <uri>...]                 "depends" lines, in this order
 #     [IMPORTS <uri>...]                 "import" lines, in this order
+#     [IMPORTS_BEFORE_DEPENDS]           write the "import" lines before the "depends" lines
 #     [QML_FILES <file>...]              type lines, in this order
 #     [SINGLETONS <file>...]             subset of QML_FILES written as "singleton" lines
 #     [INTERNAL <file>...]               subset of QML_FILES written as "internal" lines
@@ -25,7 +26,8 @@ function(_velmora_uri_to_path uri out)
 endfunction()
 
 function(velmora_add_qml_module target)
-    set(options PLUGIN_REQUIRED NO_GENERATE_PLUGIN_SOURCE INSTALL_QML_SOURCES NO_LINT_TEST)
+    set(options PLUGIN_REQUIRED NO_GENERATE_PLUGIN_SOURCE INSTALL_QML_SOURCES NO_LINT_TEST
+        IMPORTS_BEFORE_DEPENDS)
     set(single URI VERSION TYPE_VERSION OUTPUT_NAME CLASS_NAME BACKING_TARGET)
     set(multi DEPENDS IMPORTS QML_FILES SINGLETONS INTERNAL SOURCES RESOURCES LINK_LIBRARIES)
     cmake_parse_arguments(PARSE_ARGV 1 arg "${options}" "${single}" "${multi}")
@@ -65,12 +67,19 @@ function(velmora_add_qml_module target)
     else()
         string(APPEND qmldir "typeinfo ${target}.qmltypes\n")
     endif()
+    set(depends_lines "")
     foreach(dep IN LISTS arg_DEPENDS)
-        string(APPEND qmldir "depends ${dep}\n")
+        string(APPEND depends_lines "depends ${dep}\n")
     endforeach()
+    set(import_lines "")
     foreach(imp IN LISTS arg_IMPORTS)
-        string(APPEND qmldir "import ${imp}\n")
+        string(APPEND import_lines "import ${imp}\n")
     endforeach()
+    if(arg_IMPORTS_BEFORE_DEPENDS)
+        string(APPEND qmldir "${import_lines}${depends_lines}")
+    else()
+        string(APPEND qmldir "${depends_lines}${import_lines}")
+    endif()
     string(APPEND qmldir "prefer :${prefix}/${uri_path}/\n")
     foreach(file IN LISTS arg_QML_FILES)
         get_filename_component(type_name "${file}" NAME_WE)

@@ -3,8 +3,11 @@
 
 #include "testsupport.h"
 
+#include <dlfcn.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibrary>
@@ -20,6 +23,8 @@ struct Module
     const char *className;
     QStringList qmldir;
     QStringList files; // relative to the module folder, all under the resource prefix
+    // File name of the library that defines the registration function, when not the plugin.
+    const char *registrationLibrary = nullptr;
 };
 
 const char *const kEngineInterface = "org.qt-project.Qt.QQmlEngineExtensionInterface";
@@ -59,6 +64,22 @@ QList<Module> modules()
              QStringLiteral("depends QtQuick"),
          },
          {}},
+        {"org.ovo.velmora.statefulapp", "statefulapp-plugin", kEngineInterface, "org_ovo_velmora_statefulappPlugin",
+         {
+             QStringLiteral("module org.ovo.velmora.statefulapp"),
+             QStringLiteral("linktarget VelmoraStatefulAppplugin"),
+             QStringLiteral("optional plugin statefulapp-plugin"),
+             QStringLiteral("classname org_ovo_velmora_statefulappPlugin"),
+             QStringLiteral("typeinfo VelmoraStatefulApp.qmltypes"),
+             QStringLiteral("import org.ovo.velmora.statefulapp.private"),
+             QStringLiteral("import org.ovo.config"),
+             QStringLiteral("depends QtQuick"),
+             QStringLiteral("prefer :/qt/qml/org/ovo/velmora/statefulapp/"),
+             QStringLiteral("StatefulWindow 1.0 StatefulWindow.qml"),
+             QStringLiteral("depends QtQuick"),
+         },
+         {QStringLiteral("StatefulWindow.qml")},
+         "libVelmoraStatefulApp.so"},
     };
 }
 
@@ -146,7 +167,16 @@ private Q_SLOTS:
         // A C++ function without arguments: its symbol is the mangled name.
         const QByteArray function = "qml_register_types_" + QByteArray(module.uri).replace('.', '_');
         const QByteArray symbol = "_Z" + QByteArray::number(function.size()) + function + 'v';
-        QVERIFY2(library.resolve(symbol.constData()), symbol.constData());
+        const QFunctionPointer registration = library.resolve(symbol.constData());
+        QVERIFY2(registration, symbol.constData());
+        // Defined where the module says: a plugin that only refers to it gets it from the
+        // library it links.
+        Dl_info where{};
+        QVERIFY(dladdr(reinterpret_cast<void *>(registration), &where) && where.dli_fname);
+        const QString expected = module.registrationLibrary
+            ? QLatin1String(module.registrationLibrary)
+            : QStringLiteral("lib") + QLatin1String(module.library) + QStringLiteral(".so");
+        QVERIFY2(QFileInfo(QFile::decodeName(where.dli_fname)).fileName().startsWith(expected), where.dli_fname);
         QVERIFY(library.resolve("qt_plugin_query_metadata_v2"));
 
         // One plugin object until it is deleted, then a new one.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class WindowStateSaverPrivate;
+
+// Keeps the size and maximised state of the window it is declared in across runs, in the
+// group `configGroupName` of the application's configuration:
+//     ApplicationWindow { WindowStateSaver { configGroupName: "MainWindow" } }
+// The state is restored once, when the saver is complete, and saved as it changes; it reaches
+// the file when the window is hidden or the saver goes away. Without a group name nothing is
+// restored or saved.
+class WindowStateSaver : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+
+    Q_PROPERTY(QString configGroupName READ configGroupName WRITE setConfigGroupName NOTIFY configGroupNameChanged)
+
+public:
+    explicit WindowStateSaver(QObject *parent = nullptr);
+    ~WindowStateSaver() override;
+
+    QString configGroupName() const;
+    void setConfigGroupName(const QString &name);
+
+    void classBegin() override;
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void configGroupNameChanged();
+
+private:
+    std::unique_ptr<WindowStateSaverPrivate> d;
+};

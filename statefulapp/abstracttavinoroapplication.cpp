@@ -1,0 +1,216 @@
+#include "abstracttavinoroapplication.h"
+
+#include "commandbarfiltermodel.h"
+#include "shortcutsmodel.h"
+#include "tavinoroactioncollection.h"
+#include "ycommandbarmodel.h"
+
+#include <yaboutdata.h>
+#include <yauthorized.h>
+#include <yconfiggroup.h>
+#include <ylocalizedstring.h>
+#include <ysharedconfig.h>
+#include <ystandardactions.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QPointer>
+#include <QVariant>
+
+namespace {
+const char *const Domain = "vel-mora6";
+const QString GeneralGroup = QStringLiteral("General");
+const QString LastUsedActionsKey = QStringLiteral("CommandBarLastUsedActions");
+} // namespace
+
+class AbstractTavinoroApplicationPrivate
+{
+public:
+    QPointer<YCommandBarModel> commandBarModel;
+    QPointer<CommandBarFilterModel> commandBarFilter;
+    QPointer<TavinoroActionCollection> mainCollection;
+    QPointer<ShortcutsModel> shortcutsModel;
+    // Not owned: a view deleted while set reads as null and is not called.
+    QPointer<QObject> configurationView;
+    QPointer<QAction> preferencesAction;
+};
+
+AbstractTavinoroApplication::AbstractTavinoroApplication(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<AbstractTavinoroApplicationPrivate>())
+{
+    d->mainCollection = new TavinoroActionCollection(parent, QString());
+}
+
+AbstractTavinoroApplication::~AbstractTavinoroApplication()
+{
+    // Written without a sync: the shared configuration syncs when its last user lets it go.
+    if (d->commandBarModel) {
+        YConfigGroup(YSharedConfig::openConfig(), GeneralGroup)
+            .writeEntry(LastUsedActionsKey, d->commandBarModel->lastUsedActions(), YConfigBase::Persistent);
+    }
+}
+
+QAction *AbstractTavinoroApplication::action(const QString &actionName)
+{
+    const QList<TavinoroActionCollection *> collections = actionCollections();
+    for (TavinoroActionCollection *collection : collections) {
+        if (!collection)
+            continue;
+        if (QAction *found = collection->action(actionName))
+            return found;
+    }
+    qWarning() << "Not found action for name" << actionName;
+    return nullptr;
+}
+
+QList<TavinoroActionCollection *> AbstractTavinoroApplication::actionCollections() const
+{
+    if (!d->mainCollection)
+        return {};
+    return {d->mainCollection.data()};
+}
+
+TavinoroActionCollection *AbstractTavinoroApplication::mainCollection() const
+{
+    return d->mainCollection.data();
+}
+
+void AbstractTavinoroApplication::readSettings()
+{
+    const QList<TavinoroActionCollection *> collections = actionCollections();
+    for (TavinoroActionCollection *collection : collections) {
+        if (collection)
+            collection->readSettings(nullptr);
+    }
+}
+
+void AbstractTavinoroApplication::setupActions()
+{
+    TavinoroActionCollection *collection = d->mainCollection.data();
+    if (!collection)
+        return;
+
+    // A refused action is not made at all.
+    if (const QString name = QStringLiteral("open_ycommand_bar"); YAuthorized::authorizeAction(name)) {
+        auto *action = new QAction(collection);
+        connect(action, &QAction::triggered, this, &AbstractTavinoroApplication::openYCommandBarAction);
+        collection->addAction(name, action);
+        action->setText(yi18nd(Domain, "Open Command Bar").toString());
+        action->setIcon(QIcon::fromTheme(QStringLiteral("new-command-alarm")));
+        TavinoroActionCollection::setDefaultShortcut(action, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
+    }
+
+    if (YAuthorized::authorizeAction(YStandardActions::name(YStandardActions::Quit))) {
+        QAction *action = YStandardActions::create(YStandardActions::Quit, this, [] { QCoreApplication::exit(0); }, this);
+        if (action)
+            collection->addAction(action->objectName(), action);
+    }
+
+    if (YAuthorized::authorizeAction(YStandardActions::name(YStandardActions::KeyBindings))) {
+        QAction *action = YStandardActions::create(YStandardActions::KeyBindings, this,
+                                                   &AbstractTavinoroApplication::shortcutsEditorAction, this);
+        if (action)
+            collection->addAction(action->objectName(), action);
+    }
+
+    if (const QString name = QStringLiteral("open_about_page"); YAuthorized::authorizeAction(name)) {
+        auto *action = new QAction(collection);
+        connect(action, &QAction::triggered, this, &AbstractTavinoroApplication::openAboutPage);
+        collection->addAction(name, action);
+        action->setText(yi18nd(Domain, "About %1").subs(YAboutData::applicationData().displayName()).toString());
+        action->setIcon(QIcon::fromTheme(QStringLiteral("help-about")));
+    }
+
+    if (const QString name = QStringLiteral("open_about_ovo_page"); YAuthorized::authorizeAction(name)) {
+        auto *action = new QAction(collection);
+        connect(action, &QAction::triggered, this, &AbstractTavinoroApplication::openAboutOvoPage);
+        collection->addAction(name, action);
+        action->setText(yi18nd(Domain, "About Ovo").toString());
+        action->setIcon(QIcon::fromTheme(QStringLiteral("ovo")));
+        if (!YAboutData::applicationData().desktopFileName().startsWith(QStringLiteral("org.ovo.")))
+            action->setVisible(false);
+    }
+}
+
+QSortFilterProxyModel *AbstractTavinoroApplication::actionsModel()
+{
+    if (!d->commandBarModel) {
+        d->commandBarModel = new YCommandBarModel(this);
+        d->commandBarFilter = new CommandBarFilterModel(this);
+        d->commandBarFilter->setSortRole(YCommandBarModel::ScoreRole);
+        d->commandBarFilter->setFilterRole(Qt::DisplayRole);
+        d->commandBarFilter->setSourceModel(d->commandBarModel);
+    }
+
+    const YConfigGroup general(YSharedConfig::openConfig(), GeneralGroup);
+    d->commandBarModel->setLastUsedActions(general.readEntry(LastUsedActionsKey, QStringList()));
+
+    QList<ActionGroup> groups;
+    const QList<TavinoroActionCollection *> collections = actionCollections();
+    for (TavinoroActionCollection *collection : collections) {
+        if (!collection)
+            continue;
+        ActionGroup group{collection->componentDisplayName(), {}};
+        const QList<QAction *> actions = collection->actions();
+        for (QAction *action : actions) {
+            if (!action->text().isEmpty())
+                group.actions.append(action);
+        }
+        groups.append(group);
+    }
+    d->commandBarModel->refresh(groups);
+    return d->commandBarFilter.data();
+}
+
+QAbstractListModel *AbstractTavinoroApplication::shortcutsModel()
+{
+    if (!d->shortcutsModel)
+        d->shortcutsModel = new ShortcutsModel(this);
+    d->shortcutsModel->refresh(actionCollections());
+    return d->shortcutsModel.data();
+}
+
+QObject *AbstractTavinoroApplication::configurationView() const
+{
+    return d->configurationView.data();
+}
+
+void AbstractTavinoroApplication::setConfigurationView(QObject *view)
+{
+    if (d->configurationView.data() == view)
+        return;
+    if (QObject *previous = d->configurationView.data()) {
+        disconnect(previous, &QObject::destroyed, this, nullptr);
+        if (d->preferencesAction)
+            d->preferencesAction->setVisible(false);
+    }
+    d->configurationView = view;
+    Q_EMIT configurationViewChanged();
+    if (!view)
+        return;
+
+    // A view deleted while set leaves no view set, as if it had been unset.
+    connect(view, &QObject::destroyed, this, [this] {
+        if (d->preferencesAction)
+            d->preferencesAction->setVisible(false);
+        Q_EMIT configurationViewChanged();
+    });
+
+    if (!d->preferencesAction) {
+        QAction *action = YStandardActions::create(YStandardActions::Preferences, this);
+        if (!action)
+            return;
+        connect(action, &QAction::triggered, this, [this] {
+            if (QObject *currentView = d->configurationView.data())
+                QMetaObject::invokeMethod(currentView, "open", Qt::QueuedConnection, Q_ARG(QVariant, QVariant()));
+        });
+        d->preferencesAction = action;
+        if (d->mainCollection)
+            d->mainCollection->addAction(action->objectName(), action);
+    }
+    d->preferencesAction->setVisible(true);
+    if (d->mainCollection)
+        d->mainCollection->readSettings(nullptr);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtCore/qglobal.h>
+
+#if defined(VELMORASTATEFULAPP_BUILDING_LIBRARY)
+#define VELMORASTATEFULAPP_EXPORT Q_DECL_EXPORT
+#else
+#define VELMORASTATEFULAPP_EXPORT Q_DECL_IMPORT
+#endif
