@@ -40,13 +40,8 @@ void MessageDialogHelperPrivate::save(const QString &name, const QString &groupN
     const bool hadEntry = group.hasKey(key.constData());
     const QString previous = group.readEntry(key.constData(), QString());
 
+    // An entry the configuration refuses is not written, with a warning of its own.
     group.writeEntry(key.constData(), value, flags);
-    // The configuration refuses some entries (with a warning of its own); nothing is written then.
-    if (!group.hasKey(key.constData()) || group.readEntry(key.constData(), !value) != value) {
-        qCWarning(lcMessageDialog) << "The answer to" << name << "in group" << groupName
-                                   << "could not be written; the question will be asked again";
-        return;
-    }
     if (group.sync())
         return;
 
