@@ -45,14 +45,17 @@ Tavinoro.ShadowedRectangle {
     T.RoundButton {
         id: leadingButton
 
-        readonly property size __effectiveIconSize: root.__iconSize(action)
+        // An unset action lays out like one with an unset icon, and shows nothing.
+        readonly property size __effectiveIconSize: Qt.size(
+            root.leadingAction && root.leadingAction.icon.width > 0 ? root.leadingAction.icon.width : Tavinoro.Units.iconSizes.medium,
+            root.leadingAction && root.leadingAction.icon.height > 0 ? root.leadingAction.icon.height : Tavinoro.Units.iconSizes.medium)
 
         anchors.left: parent.left
         width: root.height
         height: root.height
         LayoutMirroring.enabled: root.LayoutMirroring.enabled
         action: root.leadingAction
-        enabled: action ? action.enabled : false
+        enabled: root.leadingAction ? root.leadingAction.enabled : false
         display: T.AbstractButton.IconOnly
         padding: root.__padding
         topPadding: padding + root.topMargin
@@ -75,8 +78,8 @@ Tavinoro.ShadowedRectangle {
 
             Tavinoro.Icon {
                 anchors.fill: parent
-                source: root.__iconSource(leadingButton.action)
-                color: leadingButton.action ? leadingButton.action.icon.color : "transparent"
+                source: root.leadingAction ? (root.leadingAction.icon.name !== "" ? root.leadingAction.icon.name : root.leadingAction.icon.source) : ""
+                color: root.leadingAction ? root.leadingAction.icon.color : "transparent"
             }
         }
 
@@ -90,9 +93,18 @@ Tavinoro.ShadowedRectangle {
             corners.topRightRadius: root.__radiusB()
             corners.bottomRightRadius: root.__radiusB()
             border.width: 1
-            color: root.__fillColor(leadingButton, Tavinoro.Theme.backgroundColor, Tavinoro.Theme.hoverColor)
-            border.color: root.__borderColor(leadingButton, Tavinoro.Theme.backgroundColor, Tavinoro.Theme.hoverColor,
-                                             Tavinoro.Theme.textColor, Tavinoro.Theme.frameContrast)
+            // The floating button's state colours.
+            color: leadingButton.down || leadingButton.visualFocus
+                ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.6)
+                : leadingButton.enabled && leadingButton.hovered
+                    ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.8)
+                    : Tavinoro.Theme.backgroundColor
+            border.color: leadingButton.down || leadingButton.visualFocus
+                ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.4)
+                : leadingButton.enabled && leadingButton.hovered
+                    ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.6)
+                    : Tavinoro.ColorUtils.linearInterpolation(Tavinoro.Theme.backgroundColor, Tavinoro.Theme.textColor,
+                                                              Tavinoro.Theme.frameContrast)
 
             Behavior on color {
                 ColorAnimation {
@@ -113,14 +125,17 @@ Tavinoro.ShadowedRectangle {
     T.RoundButton {
         id: trailingButton
 
-        readonly property size __effectiveIconSize: root.__iconSize(action)
+        // An unset action lays out like one with an unset icon, and shows nothing.
+        readonly property size __effectiveIconSize: Qt.size(
+            root.trailingAction && root.trailingAction.icon.width > 0 ? root.trailingAction.icon.width : Tavinoro.Units.iconSizes.medium,
+            root.trailingAction && root.trailingAction.icon.height > 0 ? root.trailingAction.icon.height : Tavinoro.Units.iconSizes.medium)
 
         anchors.right: parent.right
         width: root.height
         height: root.height
         LayoutMirroring.enabled: root.LayoutMirroring.enabled
         action: root.trailingAction
-        enabled: action ? action.enabled : false
+        enabled: root.trailingAction ? root.trailingAction.enabled : false
         display: T.AbstractButton.IconOnly
         padding: root.__padding
         topPadding: padding + root.topMargin
@@ -143,8 +158,8 @@ Tavinoro.ShadowedRectangle {
 
             Tavinoro.Icon {
                 anchors.fill: parent
-                source: root.__iconSource(trailingButton.action)
-                color: trailingButton.action ? trailingButton.action.icon.color : "transparent"
+                source: root.trailingAction ? (root.trailingAction.icon.name !== "" ? root.trailingAction.icon.name : root.trailingAction.icon.source) : ""
+                color: root.trailingAction ? root.trailingAction.icon.color : "transparent"
             }
         }
 
@@ -158,9 +173,18 @@ Tavinoro.ShadowedRectangle {
             corners.topRightRadius: root.__radiusA()
             corners.bottomRightRadius: root.__radiusA()
             border.width: 1
-            color: root.__fillColor(trailingButton, Tavinoro.Theme.backgroundColor, Tavinoro.Theme.hoverColor)
-            border.color: root.__borderColor(trailingButton, Tavinoro.Theme.backgroundColor, Tavinoro.Theme.hoverColor,
-                                             Tavinoro.Theme.textColor, Tavinoro.Theme.frameContrast)
+            // The floating button's state colours.
+            color: trailingButton.down || trailingButton.visualFocus
+                ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.6)
+                : trailingButton.enabled && trailingButton.hovered
+                    ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.8)
+                    : Tavinoro.Theme.backgroundColor
+            border.color: trailingButton.down || trailingButton.visualFocus
+                ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.4)
+                : trailingButton.enabled && trailingButton.hovered
+                    ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.6)
+                    : Tavinoro.ColorUtils.linearInterpolation(Tavinoro.Theme.backgroundColor, Tavinoro.Theme.textColor,
+                                                              Tavinoro.Theme.frameContrast)
 
             Behavior on color {
                 ColorAnimation {
@@ -176,34 +200,5 @@ Tavinoro.ShadowedRectangle {
                 }
             }
         }
-    }
-
-    // An unset action lays out like an action with an unset icon and shows nothing.
-    function __iconSize(action: T.Action): size {
-        const medium = Tavinoro.Units.iconSizes.medium
-        if (!action)
-            return Qt.size(medium, medium)
-        return Qt.size(action.icon.width > 0 ? action.icon.width : medium,
-                       action.icon.height > 0 ? action.icon.height : medium)
-    }
-    function __iconSource(action: T.Action): var {
-        if (!action)
-            return ""
-        return action.icon.name !== "" ? action.icon.name : action.icon.source
-    }
-    // The floating button's state colours.
-    function __fillColor(button: T.AbstractButton, background: color, hover: color): color {
-        if (button.down || button.visualFocus)
-            return Tavinoro.ColorUtils.tintWithAlpha(hover, background, 0.6)
-        if (button.enabled && button.hovered)
-            return Tavinoro.ColorUtils.tintWithAlpha(hover, background, 0.8)
-        return background
-    }
-    function __borderColor(button: T.AbstractButton, background: color, hover: color, text: color, frameContrast: real): color {
-        if (button.down || button.visualFocus)
-            return Tavinoro.ColorUtils.tintWithAlpha(hover, background, 0.4)
-        if (button.enabled && button.hovered)
-            return Tavinoro.ColorUtils.tintWithAlpha(hover, background, 0.6)
-        return Tavinoro.ColorUtils.linearInterpolation(background, text, frameContrast)
     }
 }
