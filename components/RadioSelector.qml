@@ -29,7 +29,7 @@ Item {
     Tavinoro.ShadowedRectangle {
         id: marker
 
-        readonly property Item __option: group.checkedButton
+        readonly property Item __option: group.checkedButton && group.checkedButton.checked ? group.checkedButton : null
 
         z: row.z - 1
         x: __option ? __option.x : 0
@@ -70,8 +70,9 @@ Item {
             id: repeater
 
             model: root.actions
-            // Once every option of a new list is made.
-            onCountChanged: root.__syncSelection()
+            // A list assigned from JavaScript arrives one element at a time: look at the
+            // options once the whole list is there.
+            onCountChanged: Qt.callLater(root.__syncSelection) // qmllint disable type
             onItemAdded: ++root.__optionsVersion
             onItemRemoved: ++root.__optionsVersion
 
@@ -83,12 +84,16 @@ Item {
                 required property T.Action modelData
                 required property int index
 
+                // The option does not take the action as its `action`: that would tie the
+                // action's checked state to the option's, and an option being replaced would
+                // fight its successor over the shared action.
+                // A list assigned from JavaScript can hand an option a null action for a moment.
                 checkable: true
-                action: modelData
-                text: modelData.text
-                icon.name: modelData.icon.name
+                text: modelData ? modelData.text : ""
+                icon.name: modelData ? modelData.icon.name : ""
                 icon.width: Tavinoro.Units.iconSizes.sizeForLabels
                 icon.height: Tavinoro.Units.iconSizes.sizeForLabels
+                enabled: modelData ? modelData.enabled : false
                 // A hidden option keeps its place in the group and its index.
                 visible: !(modelData instanceof Tavinoro.Action) || modelData.visible
                 QQC2.ButtonGroup.group: group
@@ -96,16 +101,25 @@ Item {
                 Layout.fillWidth: true
                 Layout.minimumWidth: root.consistentWidth ? root.__widestOption : implicitWidth
                 Layout.preferredWidth: root.consistentWidth ? root.__widestOption : -1
+                Layout.maximumWidth: root.consistentWidth ? root.__cellWidth : Number.POSITIVE_INFINITY
                 Layout.minimumHeight: Tavinoro.Units.gridUnit * 2
 
-                onClicked: {
+                function __select() {
                     checked = true
                     root.selectedIndex = index
+                }
+
+                // Only the user's click triggers the action, not a change of selectedIndex.
+                onClicked: {
+                    __select()
+                    if (modelData)
+                        modelData.trigger(option)
                 }
                 Component.onCompleted: {
                     if (index === root.selectedIndex)
                         checked = true
                 }
+                Component.onDestruction: checked = false
 
                 background: Rectangle {
                     radius: Tavinoro.Units.cornerRadius
@@ -169,18 +183,27 @@ Item {
 
     // Changes with every option made or destroyed, so that bindings over the options follow.
     property int __optionsVersion: 0
-    // Qt 6.4 layouts have no uniform cells: equal minimum and preferred widths make them.
-    readonly property real __widestOption: {
+    // Qt 6.4 layouts have no uniform cells. Every option gets the widest option's width as
+    // minimum and preferred width, and as maximum its share of the row, so that the layout's
+    // rounding cannot make one a pixel wider than another.
+    readonly property var __optionWidths: {
         if (!consistentWidth || __optionsVersion < 0)
-            return 0
+            return { widest: 0, visible: 0 }
         let widest = 0
+        let visible = 0
         for (let i = 0; i < repeater.count; ++i) {
             const option = repeater.itemAt(i)
-            if (option)
+            if (option && option.visible) {
                 widest = Math.max(widest, option.implicitWidth)
+                ++visible
+            }
         }
-        return widest
+        return { widest: widest, visible: visible }
     }
+    readonly property real __widestOption: __optionWidths.widest
+    readonly property real __cellWidth: __optionWidths.visible > 0
+        ? Math.max(__widestOption, Math.floor((row.width - row.spacing * (__optionWidths.visible - 1)) / __optionWidths.visible))
+        : 0
 
     // Keeps selectedIndex naming the checked option: a valid index checks its option, -1
     // unchecks every option, and an index outside the options goes back to the checked one.
@@ -191,9 +214,8 @@ Item {
             return
         if (selectedIndex >= 0 && selectedIndex < count) {
             const option = repeater.itemAt(selectedIndex)
-            // The option's own click handler, not its action: only a user's click triggers.
             if (option && !option.checked)
-                option.clicked()
+                option.__select()
             return
         }
         if (selectedIndex === -1) {
