@@ -56,7 +56,7 @@ Item {
             anchors.fill: parent
             radius: root.__diameter
             visible: !root.__showImage
-            color: Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.backgroundColor, border.color, 0.07)
+            color: Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.backgroundColor, root.color, 0.07)
             border.width: 1.25
             border.color: root.color
         }

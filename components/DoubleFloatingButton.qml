@@ -66,7 +66,7 @@ Tavinoro.ShadowedRectangle {
         leftInset: root.leftMargin
         rightInset: root.rightMargin
         bottomInset: root.bottomMargin
-        z: down || visualFocus || (enabled && hovered) ? 2 : (leadingButtonBorderAnimation?.running ? 1 : 0)
+        z: down || visualFocus || (enabled && hovered) ? 2 : (leadingButtonBorderAnimation.running ? 1 : 0)
 
         QQC2.ToolTip.text: root.leadingAction ? root.leadingAction.tooltip : ""
         QQC2.ToolTip.delay: Tavinoro.Units.toolTipDelay
@@ -146,7 +146,7 @@ Tavinoro.ShadowedRectangle {
         leftInset: root.leftMargin
         rightInset: root.rightMargin
         bottomInset: root.bottomMargin
-        z: down || visualFocus || (enabled && hovered) ? 2 : (trailingButtonBorderAnimation?.running ? 1 : 0)
+        z: down || visualFocus || (enabled && hovered) ? 2 : (trailingButtonBorderAnimation.running ? 1 : 0)
 
         QQC2.ToolTip.text: root.trailingAction ? root.trailingAction.tooltip : ""
         QQC2.ToolTip.delay: Tavinoro.Units.toolTipDelay
