@@ -22,7 +22,8 @@ Item {
     property alias asynchronous: avatarImage.asynchronous
     // Decoded at the size shown, in device pixels, unless assigned.
     property alias sourceSize: avatarImage.sourceSize
-    property alias iconSource: avatarIcon.source
+    // An icon name, URL or image, as the framework's icon takes it.
+    property var iconSource: "user"
     property int initialsMode: Avatar.InitialsMode.UseInitials
     property int imageMode: Avatar.ImageMode.AdaptiveImageOrInitals
     property color color: NameUtils.colorsFromString(name)
@@ -84,7 +85,8 @@ Item {
             anchors.fill: parent
             anchors.margins: Tavinoro.Units.largeSpacing
             visible: !root.__showImage && (root.initialsMode === Avatar.InitialsMode.UseIcon || root.__unsuitableForInitials)
-            source: "user"
+            // Looked up in the icon theme only while shown: most avatars never show it.
+            source: visible ? root.iconSource : ""
             color: root.__textColor
         }
 
@@ -96,10 +98,15 @@ Item {
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
             mipmap: true
-            sourceSize: Qt.size(root.__diameter * Screen.devicePixelRatio, root.__diameter * Screen.devicePixelRatio) // qmllint disable type
+            // Only a picture needs decoding, and the screen's attached object: avatars without
+            // one are spared it.
+            sourceSize: String(source) !== "" // qmllint disable type
+                ? Qt.size(root.__diameter * Screen.devicePixelRatio, root.__diameter * Screen.devicePixelRatio)
+                : Qt.size(0, 0)
 
             // The software scene graph cannot run the shader: the picture stays square there.
-            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+            // A layer only for a picture shown, and only once the window tells the back end.
+            layer.enabled: visible && GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
             layer.effect: Tavinoro.ShadowedTexture {
                 radius: root.__diameter // qmllint disable unqualified
             }

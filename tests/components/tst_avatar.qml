@@ -78,7 +78,9 @@ Item {
             if (data.source)
                 tryCompare(parts(avatar).picture, "status", Image.Ready)
             compare(shown(avatar), data.shown)
-            compare(parts(avatar).icon.source, "user")
+            compare(avatar.iconSource, "user")
+            // The theme is asked for the icon only while it shows.
+            compare(parts(avatar).icon.source, data.shown[2] ? "user" : "")
             compare(parts(avatar).initials.text, NameUtils.initialsFromString(data.name))
         }
 
@@ -99,12 +101,20 @@ Item {
         function test_roundPictureOnlyWithAShaderBackEnd() {
             const avatar = createTemporaryObject(avatarComponent, root, { source: root.picture })
             const picture = parts(avatar).picture
+            tryCompare(picture, "status", Image.Ready)
+            verify(picture.visible)
             compare(picture.layer.enabled, picture.GraphicsInfo.api !== GraphicsInfo.Software)
             verify(picture.layer.effect !== null)
+            // No layer for a picture that does not show.
+            avatar.imageMode = Avatar.ImageMode.AlwaysShowInitials
+            verify(!picture.layer.enabled)
         }
 
         function test_decodedAtTheShownSize() {
             const avatar = createTemporaryObject(avatarComponent, root, { width: 60, height: 40 })
+            // Nothing to decode without a picture.
+            compare(avatar.sourceSize, Qt.size(0, 0))
+            avatar.source = root.picture
             const ratio = avatar.Screen.devicePixelRatio
             compare(avatar.sourceSize, Qt.size(40 * ratio, 40 * ratio))
             avatar.height = 50
@@ -178,7 +188,10 @@ Item {
             compare(avatar.Accessible.role, Accessible.Graphic)
             compare(avatar.Accessible.name, "Alice")
             verify(avatar.cache)
+            compare(avatar.iconSource, "user")
             avatar.iconSource = "user-identity"
+            compare(parts(avatar).icon.source, "")
+            avatar.initialsMode = Avatar.InitialsMode.UseIcon
             compare(parts(avatar).icon.source, "user-identity")
         }
 
