@@ -23,6 +23,8 @@ struct Module
 };
 
 const char *const kEngineInterface = "org.qt-project.Qt.QQmlEngineExtensionInterface";
+// The older interface, for a plugin that registers its types itself.
+const char *const kExtensionInterface = "org.qt-project.Qt.QQmlExtensionInterface";
 
 QList<Module> modules()
 {
@@ -39,12 +41,31 @@ QList<Module> modules()
              QStringLiteral("depends org.ovo.yitemmodels"),
              QStringLiteral("prefer :/qt/qml/org/ovo/velmora/delegates/"),
              QStringLiteral("RoundedItemDelegate 1.0 RoundedItemDelegate.qml"),
+             QStringLiteral("RoundedTreeDelegate 1.0 RoundedTreeDelegate.qml"),
+             QStringLiteral("CheckDelegate 1.0 CheckDelegate.qml"),
+             QStringLiteral("RadioDelegate 1.0 RadioDelegate.qml"),
+             QStringLiteral("IndicatorItemDelegate 1.0 IndicatorItemDelegate.qml"),
              QStringLiteral("DefaultContentItem 1.0 DefaultContentItem.qml"),
              QStringLiteral("SubtitleContentItem 1.0 SubtitleContentItem.qml"),
              QStringLiteral("depends QtQuick"),
          },
-         {QStringLiteral("RoundedItemDelegate.qml"), QStringLiteral("DefaultContentItem.qml"),
+         {QStringLiteral("RoundedItemDelegate.qml"), QStringLiteral("RoundedTreeDelegate.qml"),
+          QStringLiteral("CheckDelegate.qml"), QStringLiteral("RadioDelegate.qml"),
+          QStringLiteral("IndicatorItemDelegate.qml"), QStringLiteral("DefaultContentItem.qml"),
           QStringLiteral("SubtitleContentItem.qml")}},
+        {"org.ovo.velmora.treeview", "treeview-plugin", kExtensionInterface, "TreeViewPlugin",
+         {
+             QStringLiteral("module org.ovo.velmora.treeview"),
+             QStringLiteral("linktarget treeviewplugin"),
+             QStringLiteral("plugin treeview-plugin"),
+             QStringLiteral("classname TreeViewPlugin"),
+             QStringLiteral("typeinfo treeviewplugin.qmltypes"),
+             QStringLiteral("prefer :/qt/qml/org/ovo/velmora/treeview/"),
+             QStringLiteral("TreeViewDecoration 1.0 TreeViewDecoration.qml"),
+             QStringLiteral("internal TreeViewDecoration styles/org.ovo.desktop/TreeViewDecoration.qml"),
+             QStringLiteral("depends QtQuick"),
+         },
+         {QStringLiteral("TreeViewDecoration.qml"), QStringLiteral("styles/org.ovo.desktop/TreeViewDecoration.qml")}},
     };
 }
 
