@@ -30,7 +30,7 @@ RowLayout {
         Item {
             required property int index
 
-            Layout.preferredWidth: expander.width
+            Layout.preferredWidth: root.__expanderWidth
             Layout.fillHeight: true
 
             Rectangle {
@@ -48,7 +48,7 @@ RowLayout {
     T2.Button {
         id: expander
 
-        Layout.preferredWidth: Tavinoro.Units.gridUnit
+        Layout.preferredWidth: root.__expanderWidth
         Layout.fillHeight: true
         enabled: root.yDescendantExpandable
         onClicked: root.model.toggleChildren(root.parentDelegate["index"]) // qmllint disable type
@@ -108,6 +108,9 @@ RowLayout {
         }
     }
 
+    // Columns take the expander's width from where the expander does, not from the layout's
+    // result, so that one pass lays the row out.
+    readonly property real __expanderWidth: Tavinoro.Units.gridUnit
     // One theme lookup for every line of the row.
     readonly property color __lineColor: Tavinoro.Theme.textColor
     readonly property real __iconGap: yDescendantExpandable ? Tavinoro.Units.iconSizes.small : 0

@@ -26,7 +26,7 @@ RowLayout {
         StylePrivate.StyleItem {
             required property int index
 
-            Layout.preferredWidth: expander.width
+            Layout.preferredWidth: root.__expanderWidth
             Layout.fillHeight: true
             visible: true
             elementType: "itembranchindicator"
@@ -41,7 +41,7 @@ RowLayout {
     T2.Button {
         id: expander
 
-        Layout.preferredWidth: (contentItem as StylePrivate.StyleItem).pixelMetric("treeviewindentation")
+        Layout.preferredWidth: root.__expanderWidth
         Layout.fillHeight: true
         enabled: root.yDescendantExpandable
         onClicked: root.model.toggleChildren(root.parentDelegate["index"]) // qmllint disable type
@@ -58,4 +58,9 @@ RowLayout {
             }
         }
     }
+
+    // Columns take the expander's width from where the expander does, not from the layout's
+    // result, so that one pass lays the row out.
+    readonly property real __expanderWidth: expander.contentItem
+        ? (expander.contentItem as StylePrivate.StyleItem).pixelMetric("treeviewindentation") : 0
 }
