@@ -100,9 +100,7 @@ T.ItemDelegate {
     // The press was the indicator's, so the row emits neither pressed nor released.
     function __clickFromIndicator() {
         const wasChecked = checked
-        // A checked row of an exclusive set stays checked, as on a click.
-        const group = T.ButtonGroup.group
-        if (checkable && !(wasChecked && (autoExclusive || (group && group.exclusive))))
+        if (checkable && !(wasChecked && __isCheckedOfExclusiveSet(T.ButtonGroup.group)))
             toggle()
         if (checked !== wasChecked)
             toggled()
@@ -113,5 +111,14 @@ T.ItemDelegate {
         } else {
             clicked()
         }
+    }
+
+    // As on a click, the checked row of an exclusive set stays checked. Only a group set through
+    // the attached property is seen from the row, not one that lists the row in its buttons.
+    // Untyped, so that it runs interpreted: Qt 6.4's compiled code misreads the group's members.
+    function __isCheckedOfExclusiveSet(group) {
+        if (group)
+            return group.checkedButton === control
+        return autoExclusive
     }
 }
