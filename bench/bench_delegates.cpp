@@ -1,5 +1,5 @@
-// Creation cost of the rounded row against a plain Qt Quick Controls ItemDelegate with the
-// same content, and frame-by-frame scrolling through a long list of rounded rows.
+// Creation cost of the rows against plain Qt Quick Controls delegates with the same content,
+// and frame-by-frame scrolling through a long list of rounded rows.
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -64,6 +64,41 @@ private Q_SLOTS:
     void createPlainItemDelegates()
     {
         createRows("import QtQuick\nimport QtQuick.Controls.Basic", "ItemDelegate");
+    }
+
+    void createCheckDelegates()
+    {
+        createRows("import QtQuick\nimport org.ovo.velmora.delegates", "CheckDelegate");
+    }
+
+    void createPlainCheckDelegates()
+    {
+        createRows("import QtQuick\nimport QtQuick.Controls.Basic", "CheckDelegate");
+    }
+
+    // Types that declare index themselves.
+    void createOwnRows(const QByteArray &row)
+    {
+        auto component = compile("import QtQuick\nimport org.ovo.velmora.delegates\n"
+                                 "Column { Repeater { model: 1000; " + row + " } }");
+        QBENCHMARK {
+            std::unique_ptr<QObject> column(component->create());
+            qobject_cast<QQuickItem *>(column.get())->setParentItem(window->contentItem());
+        }
+    }
+
+    void createIndicatorItemDelegates()
+    {
+        createOwnRows("IndicatorItemDelegate { unread: index % 2 === 0; text: \"Row \" + index;"
+                      " icon.name: \"document-open\" }");
+    }
+
+    // Two levels deep, outside a view: the decoration with one ancestor column.
+    void createTreeDelegates()
+    {
+        createOwnRows("RoundedTreeDelegate { text: \"Row \" + index; icon.name: \"document-open\";"
+                      " yDescendantLevel: 2; yDescendantHasSiblings: [true, index % 2 === 0];"
+                      " yDescendantExpandable: index % 3 === 0; yDescendantExpanded: false }");
     }
 
     void scrollRoundedList()

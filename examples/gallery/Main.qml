@@ -10,8 +10,9 @@ Tavinoro.ApplicationWindow {
     // One entry per page: name (file names of rendered pages), title, source.
     readonly property var pages: [
         { name: "delegates", title: "Delegates", source: "pages/DelegatesPage.qml" },
-        { name: "dateandtime", title: "Date and time", source: "pages/DateAndTimePage.qml" },
+        { name: "treeview", title: "Tree view", source: "pages/TreeViewPage.qml" },
         { name: "components", title: "Components", source: "pages/ComponentsPage.qml" },
+        { name: "dateandtime", title: "Date and time", source: "pages/DateAndTimePage.qml" },
     ]
     property int currentIndex: 0
     readonly property bool pageReady: pageLoader.status === Loader.Ready

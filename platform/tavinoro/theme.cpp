@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QJSEngine>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -154,7 +155,9 @@ ColorScheme::~ColorScheme() = default;
 
 ColorScheme *ColorScheme::instance()
 {
-    static ColorScheme *scheme = new ColorScheme(QCoreApplication::instance());
+    // A child of the application, so gone once the application deletes its children; items
+    // destroyed after that still reparent, and must find no scheme rather than a dangling one.
+    static QPointer<ColorScheme> scheme = new ColorScheme(QCoreApplication::instance());
     return scheme;
 }
 
@@ -319,8 +322,8 @@ void ThemePrivate::connectSource()
     if (followsParent()) {
         sourceConnection = QObject::connect(parentTheme, &Theme::colorsChanged, q, &Theme::colorsChanged);
         sourceSetConnection = QObject::connect(parentTheme, &Theme::colorSetChanged, q, &Theme::colorSetChanged);
-    } else {
-        sourceConnection = QObject::connect(ColorScheme::instance(), &ColorScheme::changed, q, &Theme::colorsChanged);
+    } else if (ColorScheme *scheme = ColorScheme::instance()) {
+        sourceConnection = QObject::connect(scheme, &ColorScheme::changed, q, &Theme::colorsChanged);
     }
 }
 
@@ -415,7 +418,8 @@ QColor Theme::color(ColorScheme::Role role) const
         return d->overrides[role];
     if (d->followsParent())
         return d->parentTheme->color(role);
-    return ColorScheme::instance()->color(d->colorSet, role);
+    const ColorScheme *scheme = ColorScheme::instance();
+    return scheme ? scheme->color(d->colorSet, role) : QColor();
 }
 
 void Theme::setColor(ColorScheme::Role role, const QColor &color)
@@ -433,7 +437,8 @@ void Theme::resetColor(ColorScheme::Role role)
 
 qreal Theme::frameContrast() const
 {
-    return ColorScheme::instance()->frameContrast(effectiveColorSet());
+    const ColorScheme *scheme = ColorScheme::instance();
+    return scheme ? scheme->frameContrast(effectiveColorSet()) : 0;
 }
 
 QFont Theme::defaultFont() const

@@ -32,6 +32,8 @@ struct Module
 };
 
 const char *const kEngineInterface = "org.qt-project.Qt.QQmlEngineExtensionInterface";
+// The older interface, for a plugin that registers its types itself.
+const char *const kExtensionInterface = "org.qt-project.Qt.QQmlExtensionInterface";
 
 QList<Module> modules()
 {
@@ -48,11 +50,17 @@ QList<Module> modules()
              QStringLiteral("depends org.ovo.yitemmodels"),
              QStringLiteral("prefer :/qt/qml/org/ovo/velmora/delegates/"),
              QStringLiteral("RoundedItemDelegate 1.0 RoundedItemDelegate.qml"),
+             QStringLiteral("RoundedTreeDelegate 1.0 RoundedTreeDelegate.qml"),
+             QStringLiteral("CheckDelegate 1.0 CheckDelegate.qml"),
+             QStringLiteral("RadioDelegate 1.0 RadioDelegate.qml"),
+             QStringLiteral("IndicatorItemDelegate 1.0 IndicatorItemDelegate.qml"),
              QStringLiteral("DefaultContentItem 1.0 DefaultContentItem.qml"),
              QStringLiteral("SubtitleContentItem 1.0 SubtitleContentItem.qml"),
              QStringLiteral("depends QtQuick"),
          },
-         {QStringLiteral("RoundedItemDelegate.qml"), QStringLiteral("DefaultContentItem.qml"),
+         {QStringLiteral("RoundedItemDelegate.qml"), QStringLiteral("RoundedTreeDelegate.qml"),
+          QStringLiteral("CheckDelegate.qml"), QStringLiteral("RadioDelegate.qml"),
+          QStringLiteral("IndicatorItemDelegate.qml"), QStringLiteral("DefaultContentItem.qml"),
           QStringLiteral("SubtitleContentItem.qml")}},
         {"org.ovo.velmora.dateandtime", "dateandtime-plugin", kEngineInterface, "org_ovo_velmora_dateandtimePlugin",
          {
@@ -109,6 +117,19 @@ QList<Module> modules()
           QStringLiteral("FloatingButton.qml"), QStringLiteral("FloatingToolBar.qml"),
           QStringLiteral("MessageDialog.qml"), QStringLiteral("SegmentedButton.qml"),
           QStringLiteral("RadioSelector.qml")}},
+        {"org.ovo.velmora.treeview", "treeview-plugin", kExtensionInterface, "TreeViewPlugin",
+         {
+             QStringLiteral("module org.ovo.velmora.treeview"),
+             QStringLiteral("linktarget treeviewplugin"),
+             QStringLiteral("plugin treeview-plugin"),
+             QStringLiteral("classname TreeViewPlugin"),
+             QStringLiteral("typeinfo treeviewplugin.qmltypes"),
+             QStringLiteral("prefer :/qt/qml/org/ovo/velmora/treeview/"),
+             QStringLiteral("TreeViewDecoration 1.0 TreeViewDecoration.qml"),
+             QStringLiteral("internal TreeViewDecoration styles/org.ovo.desktop/TreeViewDecoration.qml"),
+             QStringLiteral("depends QtQuick"),
+         },
+         {QStringLiteral("TreeViewDecoration.qml"), QStringLiteral("styles/org.ovo.desktop/TreeViewDecoration.qml")}},
     };
 }
 
@@ -273,9 +294,17 @@ private Q_SLOTS:
         // The framework's own internal type, written by the same module helper.
         QTest::newRow("org.ovo.tavinoro PassiveNotificationPopup") << QByteArray("org.ovo.tavinoro") << QByteArray("PassiveNotificationPopup");
         for (const Module &module : modules()) {
+            // An internal file may stand behind a public type of the same name (a style
+            // variant); only names with no public line are hidden.
+            QStringList publicTypes;
             for (const QString &line : module.qmldir) {
                 const QStringList words = line.split(QLatin1Char(' '));
-                if (words.size() == 3 && words.first() == u"internal")
+                if (words.size() == 3 && words.at(1).front().isDigit())
+                    publicTypes.append(words.first());
+            }
+            for (const QString &line : module.qmldir) {
+                const QStringList words = line.split(QLatin1Char(' '));
+                if (words.size() == 3 && words.first() == u"internal" && !publicTypes.contains(words.at(1)))
                     QTest::addRow("%s %s", module.uri, qPrintable(words.at(1))) << QByteArray(module.uri) << words.at(1).toUtf8();
             }
         }

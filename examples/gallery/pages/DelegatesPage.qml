@@ -83,4 +83,94 @@ GalleryPage {
             }
         }
     }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Tavinoro.Units.largeSpacing
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: 1
+
+            QQC2.Label {
+                text: "Check rows"
+            }
+            CheckDelegate {
+                Layout.fillWidth: true
+                text: "Wi-Fi"
+                icon.name: "network-wireless"
+                checked: true
+            }
+            CheckDelegate {
+                Layout.fillWidth: true
+                text: "Bluetooth"
+                icon.name: "preferences-system-bluetooth"
+            }
+            CheckDelegate {
+                Layout.fillWidth: true
+                text: "Airplane mode"
+                icon.name: "network-offline"
+                enabled: false
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: 1
+
+            QQC2.Label {
+                text: "One of many: radio rows in a group"
+            }
+            QQC2.ButtonGroup {
+                id: sizeGroup
+            }
+            Repeater {
+                model: ["Small", "Medium", "Large"]
+                RadioDelegate {
+                    required property string modelData
+                    Layout.fillWidth: true
+                    text: modelData
+                    checked: modelData === "Medium"
+                    QQC2.ButtonGroup.group: sizeGroup
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: 1
+
+            QQC2.Label {
+                text: "Unread rows"
+            }
+            ListView {
+                Layout.fillWidth: true
+                implicitHeight: contentHeight
+                interactive: false
+                currentIndex: -1
+                Tavinoro.Theme.colorSet: Tavinoro.Theme.View
+                Tavinoro.Theme.inherit: false
+                model: ListModel {
+                    ListElement { sender: "Ada"; subject: "Minutes of Monday"; unread: true }
+                    ListElement { sender: "Brook"; subject: "Lunch?"; unread: false }
+                    ListElement { sender: "Cyril"; subject: "New build is out"; unread: true }
+                }
+                delegate: IndicatorItemDelegate {
+                    id: message
+                    required property string sender
+                    required property string subject
+                    text: sender
+                    icon.name: unread ? "mail-mark-unread" : "mail-mark-read"
+                    contentItem: SubtitleContentItem {
+                        itemDelegate: message
+                        subtitle: message.subject
+                        bold: message.unread
+                    }
+                }
+            }
+        }
+    }
 }
