@@ -10,7 +10,7 @@ Private.AbstractTable {
     signal cellClicked(int row, int column)
     signal cellDoubleClicked(int row, int column)
 
-    contentWidth: tableView.contentWidth
+    contentWidth: __columnsContentWidth()
     contentHeight: header.contentHeight + tableView.contentHeight
     selectionBehavior: TableView.SelectCells
     __rowCount: tableView.rows

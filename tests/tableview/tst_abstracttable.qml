@@ -55,6 +55,22 @@ Item {
         }
     }
 
+    // The module's private files are public types: an importer may create them.
+    Component {
+        id: bareTable
+        AbstractTable {
+            width: 100
+            height: 100
+        }
+    }
+    Component {
+        id: bareRow
+        ListRowDelegate {
+            model: ({ name: "a" })
+            index: 0
+        }
+    }
+
     Component {
         id: actionComponent
         QQC2.Action {
@@ -231,6 +247,14 @@ Item {
                 width: data.width, minimumWidth: data.minimumWidth, resizable: data.resizable })
             const table = makeTable({ headerComponents: [description] })
             compare(table.__columnWidth(0, data.explicitWidth), data.expected)
+        }
+
+        function test_importerCreatesPrivateTypes() {
+            const table = createTemporaryObject(bareTable, root)
+            verify(table)
+            compare(table.columnCount, 0)
+            compare(table.rowCount, 0)
+            verify(createTemporaryObject(bareRow, root))
         }
 
         function test_defaults() {
