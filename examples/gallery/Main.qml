@@ -10,6 +10,7 @@ Tavinoro.ApplicationWindow {
     // One entry per page: name (file names of rendered pages), title, source.
     readonly property var pages: [
         { name: "delegates", title: "Delegates", source: "pages/DelegatesPage.qml" },
+        { name: "tables", title: "Tables", source: "pages/TablesPage.qml" },
     ]
     property int currentIndex: 0
     readonly property bool pageReady: pageLoader.status === Loader.Ready

@@ -16,6 +16,8 @@ QQC2.ItemDelegate {
     // The description of the model column this cell shows, wherever the column list has it.
     readonly property AbstractHeaderComponent headerComponent: __modelColumnHeaders[column] ?? null // qmllint disable unqualified
 
+    // The content component brings its own padding, as in the header.
+    padding: 0
     highlighted: selected
     focusPolicy: Qt.ClickFocus
     Accessible.role: Accessible.Cell
