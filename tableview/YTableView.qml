@@ -96,6 +96,9 @@ Private.AbstractTable {
     }
 
     QQC2.SelectionRectangle {
+        // Qt 6.4's table view has no selection mode to hold a drag to one cell, and the
+        // rectangle finds cells where the table view lays them out, not where they are shown.
+        enabled: root.__multipleSelection && !root.__columnsShifted
         target: tableView
         topLeftHandle: null
         bottomRightHandle: null
@@ -113,6 +116,7 @@ Private.AbstractTable {
         }
         return shifts
     }
+    readonly property bool __columnsShifted: __columnShift.some(shift => shift !== 0)
     readonly property var __columnWidths: {
         void __columnOrder
         const widths = __modelColumnWidths.slice()

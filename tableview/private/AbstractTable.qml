@@ -132,6 +132,7 @@ Flickable {
         return columns
     }
 
+    readonly property bool __multipleSelection: selectionMode !== AbstractTable.SingleSelection
     property bool __completed: false
     readonly property bool __focusInside: {
         if (!Window.active)
@@ -207,7 +208,7 @@ Flickable {
         const selection = selectionModel
         if (!selection || selectionBehavior === TableView.SelectionDisabled)
             return
-        const multiple = selectionMode !== AbstractTable.SingleSelection
+        const multiple = __multipleSelection
         const target = model.index(row, column)
 
         if (multiple && __controlHeld) {
@@ -246,7 +247,7 @@ Flickable {
         const selection = selectionModel
         if (!selection || selectionBehavior === TableView.SelectionDisabled)
             return
-        if (selectionMode !== AbstractTable.SingleSelection && (__controlHeld || __shiftHeld)) {
+        if (__multipleSelection && (__controlHeld || __shiftHeld)) {
             for (let position = 0; position < __columnCount; ++position) {
                 const column = __modelColumn(position)
                 if (column >= 0)
@@ -267,7 +268,7 @@ Flickable {
         const selection = selectionModel
         if (!selection || selectionBehavior === TableView.SelectionDisabled)
             return
-        if (selectionMode !== AbstractTable.SingleSelection && (__controlHeld || __shiftHeld)) {
+        if (__multipleSelection && (__controlHeld || __shiftHeld)) {
             for (let row = 0; row < __rowCount; ++row)
                 __selectCell(row, column)
             return

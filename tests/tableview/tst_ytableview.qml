@@ -240,6 +240,11 @@ Item {
             clickCell(table, 1, 1)
             clickCell(table, 2, 0, Qt.ShiftModifier)
             compare(cells(table), ["1,0", "1,1", "1,2", "2,0", "2,1", "2,2"])
+
+            // The selection rectangle would pick cells by model order: a drag selects nothing.
+            table.selectionModel.clear()
+            dragAcross(table, [1, 1], [3, 2])
+            compare(cells(table), [])
         }
 
         function test_hiddenDescriptionHidesItsModelColumn() {
@@ -259,6 +264,37 @@ Item {
             verify(!extra || extra.width === 0)
             clickCell(table, 3, 1)
             compare(cells(table), ["3,0", "3,1"])
+        }
+
+        function dragAcross(table, from, to) {
+            const start = cell(table, from[0], from[1])
+            const end = cell(table, to[0], to[1])
+            const startPoint = start.mapToItem(table, start.width / 2, start.height / 2)
+            const endPoint = end.mapToItem(table, end.width / 2, end.height / 2)
+            mousePress(table, startPoint.x, startPoint.y)
+            for (let step = 1; step <= 8; ++step)
+                mouseMove(table, startPoint.x + (endPoint.x - startPoint.x) * step / 8, startPoint.y + (endPoint.y - startPoint.y) * step / 8)
+            mouseRelease(table, endPoint.x, endPoint.y)
+        }
+
+        // The selection rectangle, within the behaviour and the mode.
+        function test_dragSelects_data() {
+            return [
+                { tag: "cells", behavior: TableView.SelectCells, from: [1, 2], to: [3, 1],
+                  expected: ["1,1", "1,2", "2,1", "2,2", "3,1", "3,2"] },
+                { tag: "rows", behavior: TableView.SelectRows, from: [4, 0], to: [3, 1],
+                  expected: ["3,0", "3,1", "3,2", "3,3", "4,0", "4,1", "4,2", "4,3"] },
+                { tag: "single selection", behavior: TableView.SelectCells, single: true, from: [1, 2], to: [3, 1],
+                  expected: [] },
+            ]
+        }
+
+        function test_dragSelects(data) {
+            const table = makeTable(4, { selectionBehavior: data.behavior })
+            if (data.single)
+                table.selectionMode = AbstractTable.SingleSelection
+            dragAcross(table, data.from, data.to)
+            compare(cells(table), data.expected)
         }
 
         function test_widthChangeLaysOutAgain() {
