@@ -41,7 +41,7 @@ Private.AbstractTable {
             onContentWidthChanged: Qt.callLater(root.__writeBackWidths) // qmllint disable type
 
             delegate: Private.HeaderDelegate {
-                sortEnabled: headerComponent.role === root.sortRole
+                sortEnabled: !!headerComponent && headerComponent.role === root.sortRole
                 sortOrder: root.sortOrder
                 onClicked: root.columnClicked(index, headerComponent)
                 onDoubleClicked: root.columnDoubleClicked(index, headerComponent)
@@ -83,7 +83,7 @@ Private.AbstractTable {
         for (let column = 0; column < __columnCount; ++column) {
             const width = header.columnWidthProvider(column)
             const description = __columnModel.get(column).headerComponent
-            if (typeof width === "number" && !isNaN(width) && width !== description.width)
+            if (description && typeof width === "number" && !isNaN(width) && width !== description.width)
                 description.width = width
         }
     }

@@ -49,7 +49,7 @@ Private.AbstractTable {
         // not see them.
         // qmllint disable unqualified
         delegate: Private.HeaderDelegate {
-            sortEnabled: headerComponent.role === root.sortRole
+            sortEnabled: !!headerComponent && headerComponent.role === root.sortRole
             sortOrder: root.sortOrder
             onClicked: root.columnClicked(index, headerComponent)
             onDoubleClicked: root.columnDoubleClicked(index, headerComponent)

@@ -169,8 +169,9 @@ Flickable {
     function __columnsContentWidth(): real {
         let sum = 0
         for (let position = 0; position < __columnModel.count; ++position) {
+            // A description destroyed after the last rebuild leaves a null entry.
             const header = __columnModel.get(position).headerComponent
-            if (header.visible)
+            if (header && header.visible)
                 sum += header.width
         }
         return sum

@@ -232,6 +232,34 @@ Item {
             compare(table.__columnModel.get(0).headerComponent, headers[2])
         }
 
+        function test_destroyedDescription_data() {
+            return [
+                { tag: "table view", list: false },
+                { tag: "list table view", list: true },
+            ]
+        }
+
+        // A description that goes away before the next rebuild leaves its column empty, quietly.
+        function test_destroyedDescription(data) {
+            const kept = createTemporaryObject(header, root, { title: "kept", textRole: "name", width: 80 })
+            const doomed = header.createObject(root, { title: "doomed", textRole: "name", width: 50 })
+            let table
+            if (data.list) {
+                table = createTemporaryObject(listTableComponent, root, { model: createTemporaryObject(listModelComponent, root) })
+                table.headerComponents = [kept, doomed]
+            } else {
+                table = makeTable({ headerComponents: [kept, doomed] })
+            }
+            waitForRendering(table)
+            compare(table.contentWidth, 130)
+            doomed.destroy()
+            wait(0)
+            // The next change of the widths sums without it.
+            kept.width = 90
+            tryCompare(table, "contentWidth", 90)
+            waitForRendering(table)
+        }
+
         function test_columnWidthRule_data() {
             return [
                 { tag: "explicit below the minimum", width: 100, minimumWidth: 40, resizable: true, explicitWidth: 10, expected: 40 },
