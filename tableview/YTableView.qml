@@ -111,7 +111,9 @@ Private.AbstractTable {
         const shifts = []
         let modelX = 0
         for (let column = 0; column < __modelColumnWidths.length; ++column) {
-            shifts.push(__headerX(__positionOfModelColumn[column]) - modelX)
+            // A model column without a header cell takes no room and stays where it is.
+            const position = __positionOfModelColumn[column]
+            shifts.push(position >= 0 ? __headerX(position) - modelX : 0)
             modelX += __modelColumnWidths[column]
         }
         return shifts

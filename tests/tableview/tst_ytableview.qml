@@ -254,6 +254,8 @@ Item {
             const hidden = cell(table, 0, 1)
             verify(!hidden || (hidden.width === 0 && hidden.headerComponent === null))
             compare(table.contentWidth, 300)
+            // Nothing moved on screen, so dragging still selects.
+            verify(!table.__columnsShifted)
         }
 
         function test_modelColumnsWithoutDescriptionTakeNoRoom() {
