@@ -16,9 +16,10 @@ T.Control {
     contentItem: Loader {
         readonly property var modelData: control.entry && control.model.headerComponent
                                          ? control.entry[control.model.headerComponent.textRole] : undefined
-        readonly property var model: control.entry
-        readonly property int row: control.rowIndex
-        readonly property int column: control.index
+        // Aliases rather than bindings: cheaper in every cell.
+        property alias model: control.entry
+        property alias row: control.rowIndex
+        property alias column: control.index
 
         sourceComponent: control.model.headerComponent ? control.model.headerComponent.itemDelegate : null
     }

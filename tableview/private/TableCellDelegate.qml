@@ -30,10 +30,11 @@ QQC2.ItemDelegate {
             const role = control.headerComponent ? control.headerComponent.textRole : ""
             return role ? control.model[role] : undefined
         }
-        readonly property var index: control.index
-        readonly property int row: control.row
-        readonly property int column: control.column
-        readonly property var model: control.model
+        // Aliases rather than bindings: cheaper in every cell.
+        property alias index: control.index
+        property alias row: control.row
+        property alias column: control.column
+        property alias model: control.model
 
         sourceComponent: control.headerComponent ? control.headerComponent.itemDelegate : null
     }
