@@ -11,6 +11,7 @@ Tavinoro.ApplicationWindow {
     readonly property var pages: [
         { name: "delegates", title: "Delegates", source: "pages/DelegatesPage.qml" },
         { name: "treeview", title: "Tree view", source: "pages/TreeViewPage.qml" },
+        { name: "tables", title: "Tables", source: "pages/TablesPage.qml" },
         { name: "components", title: "Components", source: "pages/ComponentsPage.qml" },
         { name: "dateandtime", title: "Date and time", source: "pages/DateAndTimePage.qml" },
     ]

@@ -5,6 +5,7 @@
 #include "units.h"
 
 #include <QCache>
+#include <QHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -53,6 +54,22 @@ void ensureIconTheme()
             }
         }
     }
+}
+
+// The framework's own names for a few icons, which freedesktop themes spell differently.
+QIcon themedIcon(const QString &name)
+{
+    QIcon icon = QIcon::fromTheme(name);
+    if (!icon.isNull())
+        return icon;
+    static const QHash<QString, QString> aliases = {
+        {QStringLiteral("arrow-up-symbolic"), QStringLiteral("go-up-symbolic")},
+        {QStringLiteral("arrow-down-symbolic"), QStringLiteral("go-down-symbolic")},
+        {QStringLiteral("arrow-left-symbolic"), QStringLiteral("go-previous-symbolic")},
+        {QStringLiteral("arrow-right-symbolic"), QStringLiteral("go-next-symbolic")},
+    };
+    const auto alias = aliases.constFind(name);
+    return alias == aliases.cend() ? icon : QIcon::fromTheme(*alias);
 }
 
 // Rendered icons by source, pixel size and colour; costs in KiB.
@@ -151,7 +168,7 @@ void IconPrivate::resolve(const QVariant &value, const QObject *owner)
             url = QUrl(text);
         } else {
             ensureIconTheme();
-            icon = QIcon::fromTheme(text);
+            icon = themedIcon(text);
             if (!icon.isNull()) {
                 kind = Kind::Themed;
                 key = QStringLiteral("theme:%1:%2").arg(QIcon::themeName(), text);

@@ -85,6 +85,7 @@ Rectangle {
             return [
                 { tag: "theme name", source: "document-open", valid: true },
                 { tag: "symbolic theme name", source: "go-down-symbolic", valid: true },
+                { tag: "framework name of a theme icon", source: "arrow-up-symbolic", valid: true },
                 { tag: "file url", source: fixture, valid: true },
                 { tag: "file url as string", source: fixture.toString(), valid: true },
                 { tag: "absolute path", source: path, valid: true },

@@ -1,0 +1,4 @@
+import "private" as Private
+
+Private.AbstractHeaderComponent {
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.ovo.tavinoro as Tavinoro
+
+// A row of ListTableView: one cell per entry of the enclosing table's column list.
+T.ItemDelegate {
+    id: control
+
+    required property var model
+    required property int index
+    property bool alternatingRows: false
+
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    padding: 0
+    horizontalPadding: 0
+    focusPolicy: Qt.ClickFocus
+    hoverEnabled: !Tavinoro.Settings.isMobile
+    Accessible.role: Accessible.Row
+
+    background: Rectangle {
+        color: control.enabled && (control.down || control.highlighted) ? Tavinoro.Theme.highlightColor
+             : control.enabled && control.hovered && !Tavinoro.Settings.isMobile ? Qt.alpha(Tavinoro.Theme.hoverColor, 0.3)
+             : control.alternatingRows && control.index % 2 === 1 ? Tavinoro.Theme.alternateBackgroundColor
+             : "transparent"
+    }
+
+    contentItem: Row {
+        spacing: 0
+
+        Repeater {
+            model: root.__columnModel // qmllint disable unqualified
+
+            // qmllint disable unqualified
+            ListCellDelegate {
+                implicitWidth: model.headerComponent ? model.headerComponent.width : 0
+                implicitHeight: root.__rowHeight
+                entry: control.model
+                rowIndex: control.index
+            }
+            // qmllint enable unqualified
+        }
+    }
+}

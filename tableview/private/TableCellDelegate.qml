@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import org.ovo.tavinoro as Tavinoro
+
+// A cell of YTableView: the style's item delegate around the column's content component.
+QQC2.ItemDelegate {
+    id: control
+
+    required property int row
+    required property var index
+    required property int column
+    required property bool current
+    required property bool selected
+    required property var model
+
+    // The description of the model column this cell shows, wherever the column list has it.
+    readonly property AbstractHeaderComponent headerComponent: __modelColumnHeaders[column] ?? null // qmllint disable unqualified
+
+    // The content component brings its own padding, as in the header.
+    padding: 0
+    highlighted: selected
+    focusPolicy: Qt.ClickFocus
+    Accessible.role: Accessible.Cell
+
+    contentItem: Loader {
+        readonly property var modelData: {
+            const display = control.model.display
+            if (display !== null && display !== undefined)
+                return display
+            const role = control.headerComponent ? control.headerComponent.textRole : ""
+            return role ? control.model[role] : undefined
+        }
+        // Aliases rather than bindings: cheaper in every cell.
+        property alias index: control.index
+        property alias row: control.row
+        property alias column: control.column
+        property alias model: control.model
+
+        sourceComponent: control.headerComponent ? control.headerComponent.itemDelegate : null
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: control.current
+        color: "transparent"
+        border.width: 1
+        border.color: Tavinoro.Theme.highlightColor
+    }
+}
