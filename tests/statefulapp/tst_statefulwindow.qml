@@ -44,20 +44,23 @@ Item {
         }
 
         function test_windowKeepsItsSizeUnderItsName() {
-            let window = windowComponent.createObject(root, { windowName: "FirstWindow" })
-            compare(window.windowName, "FirstWindow")
+            // Names of their own, so that a state left by an earlier run cannot answer.
+            const first = "FirstWindow" + Date.now()
+            const second = "SecondWindow" + Date.now()
+            let window = windowComponent.createObject(root, { windowName: first })
+            compare(window.windowName, first)
             const defaultWidth = window.width
             const defaultHeight = window.height
             window.width = defaultWidth + 21
             window.height = defaultHeight + 13
             destroyAndWait(window)
 
-            window = windowComponent.createObject(root, { windowName: "FirstWindow" })
+            window = windowComponent.createObject(root, { windowName: first })
             compare(window.width, defaultWidth + 21)
             compare(window.height, defaultHeight + 13)
             destroyAndWait(window)
 
-            window = windowComponent.createObject(root, { windowName: "SecondWindow" })
+            window = windowComponent.createObject(root, { windowName: second })
             compare(window.width, defaultWidth)
             compare(window.height, defaultHeight)
             destroyAndWait(window)

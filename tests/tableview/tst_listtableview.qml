@@ -192,7 +192,8 @@ Item {
             for (let column = 0; column < 3; ++column)
                 titles.push(headerView(table).itemAtCell(Qt.point(column, 0)).headerComponent.title)
             compare(titles, ["size", "kind", "name"])
-            compare(texts(table, 1), ["20", "image", "beta"])
+            // The cells follow their headers on the next layout pass.
+            tryVerify(() => String(texts(table, 1)) === "20,image,beta", 5000, "cells follow their headers")
         }
 
         function test_rowBackground_data() {
