@@ -8,7 +8,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 PACKAGES="
-    cmake ninja-build g++ clang pkg-config git
+    cmake ninja-build g++ clang libclang-rt-14-dev pkg-config git
     qt6-base-dev qt6-base-private-dev qt6-base-dev-tools
     qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools
     qt6-svg-dev qt6-multimedia-dev

@@ -11,6 +11,7 @@ Tavinoro.ApplicationWindow {
     readonly property var pages: [
         { name: "delegates", title: "Delegates", source: "pages/DelegatesPage.qml" },
         { name: "dateandtime", title: "Date and time", source: "pages/DateAndTimePage.qml" },
+        { name: "components", title: "Components", source: "pages/ComponentsPage.qml" },
     ]
     property int currentIndex: 0
     readonly property bool pageReady: pageLoader.status === Loader.Ready

@@ -12,7 +12,9 @@
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcTheme, "org.ovo.tavinoro.theme")
 
@@ -139,6 +141,7 @@ class ColorSchemePrivate
 public:
     bool dark = false;
     std::array<Palette, Theme::ColorSetCount> sets = makeScheme(false);
+    std::optional<qreal> frameContrast;
 };
 
 ColorScheme::ColorScheme(QObject *parent)
@@ -203,13 +206,23 @@ void ColorScheme::setColor(int colorSet, const QString &role, const QColor &colo
 
 qreal ColorScheme::frameContrast(int) const
 {
-    return d->dark ? 0.25 : 0.2;
+    return d->frameContrast.value_or(d->dark ? 0.25 : 0.2);
+}
+
+void ColorScheme::setFrameContrast(qreal contrast)
+{
+    contrast = std::clamp(contrast, 0.0, 1.0);
+    if (d->frameContrast == contrast)
+        return;
+    d->frameContrast = contrast;
+    Q_EMIT changed();
 }
 
 void ColorScheme::setDark(bool dark)
 {
     d->dark = dark;
     d->sets = makeScheme(dark);
+    d->frameContrast.reset();
     Q_EMIT changed();
 }
 

@@ -59,6 +59,9 @@ public:
     Q_INVOKABLE void setColor(int colorSet, const QString &role, const QColor &color);
     // Switches between the light and the dark palette; drops single-colour changes.
     Q_INVOKABLE void setDark(bool dark);
+    // Replaces the palette's frame contrast (0 to 1) for every colour set; reset() and
+    // setDark() bring the palette's own back.
+    Q_INVOKABLE void setFrameContrast(qreal contrast);
     Q_INVOKABLE void reset();
 
     static int roleForName(const QString &name);

@@ -12,7 +12,11 @@
 #include <QJsonObject>
 #include <QLibrary>
 #include <QPluginLoader>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 struct Module
@@ -80,6 +84,31 @@ QList<Module> modules()
          },
          {QStringLiteral("StatefulWindow.qml")},
          "libVelmoraStatefulApp.so"},
+        {"org.ovo.velmora.components", "components-plugin", kEngineInterface, "org_ovo_velmora_componentsPlugin",
+         {
+             QStringLiteral("module org.ovo.velmora.components"),
+             QStringLiteral("linktarget componentsplugin"),
+             QStringLiteral("optional plugin components-plugin"),
+             QStringLiteral("classname org_ovo_velmora_componentsPlugin"),
+             QStringLiteral("typeinfo componentsplugin.qmltypes"),
+             QStringLiteral("depends org.ovo.tavinoro"),
+             QStringLiteral("prefer :/qt/qml/org/ovo/velmora/components/"),
+             QStringLiteral("Avatar 1.0 Avatar.qml"),
+             QStringLiteral("AvatarButton 1.0 AvatarButton.qml"),
+             QStringLiteral("DoubleFloatingButton 1.0 DoubleFloatingButton.qml"),
+             QStringLiteral("DialogRoundedBackground 1.0 DialogRoundedBackground.qml"),
+             QStringLiteral("FloatingButton 1.0 FloatingButton.qml"),
+             QStringLiteral("FloatingToolBar 1.0 FloatingToolBar.qml"),
+             QStringLiteral("MessageDialog 1.0 MessageDialog.qml"),
+             QStringLiteral("SegmentedButton 1.0 SegmentedButton.qml"),
+             QStringLiteral("RadioSelector 1.0 RadioSelector.qml"),
+             QStringLiteral("depends QtQuick"),
+         },
+         {QStringLiteral("Avatar.qml"), QStringLiteral("AvatarButton.qml"),
+          QStringLiteral("DoubleFloatingButton.qml"), QStringLiteral("DialogRoundedBackground.qml"),
+          QStringLiteral("FloatingButton.qml"), QStringLiteral("FloatingToolBar.qml"),
+          QStringLiteral("MessageDialog.qml"), QStringLiteral("SegmentedButton.qml"),
+          QStringLiteral("RadioSelector.qml")}},
     };
 }
 
@@ -105,6 +134,18 @@ QStringList readLines(const QString &path)
     QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
     lines.removeLast();
     return lines;
+}
+
+// An object made by `qml` in a fresh engine of its own, or null.
+QObject *createInEngine(QQmlEngine &engine, const QByteArray &qml)
+{
+    engine.addImportPath(QStringLiteral(VELMORA_QML_BUILD_DIR));
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl());
+    QObject *object = component.create();
+    if (!object)
+        qWarning().noquote() << component.errorString();
+    return object;
 }
 
 void addModuleRows()
@@ -193,6 +234,63 @@ private Q_SLOTS:
         QVERIFY(second);
         QCOMPARE(instance(), second);
         delete second;
+    }
+
+    // Native singletons have no qmldir line; the registration function makes them, one
+    // instance per engine.
+    void singletonsPerEngine_data()
+    {
+        QTest::addColumn<QByteArray>("uri");
+        QTest::addColumn<QByteArray>("type");
+        QTest::newRow("MessageDialogHelper") << QByteArray("org.ovo.velmora.components") << QByteArray("MessageDialogHelper");
+        QTest::newRow("NameUtils") << QByteArray("org.ovo.velmora.components") << QByteArray("NameUtils");
+    }
+    void singletonsPerEngine()
+    {
+        QFETCH(QByteArray, uri);
+        QFETCH(QByteArray, type);
+        const QByteArray qml = "import QtQml\nimport " + uri + " 1.0\nQtObject { readonly property QtObject instance: " + type + " }";
+        QQmlEngine firstEngine;
+        QQmlEngine secondEngine;
+        const std::unique_ptr<QObject> first(createInEngine(firstEngine, qml));
+        const std::unique_ptr<QObject> again(createInEngine(firstEngine, qml));
+        const std::unique_ptr<QObject> second(createInEngine(secondEngine, qml));
+        QVERIFY(first && again && second);
+        auto *instance = first->property("instance").value<QObject *>();
+        QVERIFY(instance);
+        QCOMPARE(instance->metaObject()->className(), type);
+        QCOMPARE(again->property("instance").value<QObject *>(), instance);
+        auto *other = second->property("instance").value<QObject *>();
+        QVERIFY(other);
+        QVERIFY(other != instance);
+    }
+
+    // "internal" types serve the module's own files; an importer cannot name them.
+    void internalTypesHidden_data()
+    {
+        QTest::addColumn<QByteArray>("uri");
+        QTest::addColumn<QByteArray>("type");
+        // The framework's own internal type, written by the same module helper.
+        QTest::newRow("org.ovo.tavinoro PassiveNotificationPopup") << QByteArray("org.ovo.tavinoro") << QByteArray("PassiveNotificationPopup");
+        for (const Module &module : modules()) {
+            for (const QString &line : module.qmldir) {
+                const QStringList words = line.split(QLatin1Char(' '));
+                if (words.size() == 3 && words.first() == u"internal")
+                    QTest::addRow("%s %s", module.uri, qPrintable(words.at(1))) << QByteArray(module.uri) << words.at(1).toUtf8();
+            }
+        }
+    }
+    void internalTypesHidden()
+    {
+        QFETCH(QByteArray, uri);
+        QFETCH(QByteArray, type);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(VELMORA_QML_BUILD_DIR));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport " + uri + "\n" + type + " {}", QUrl());
+        QVERIFY(component.isError());
+        QVERIFY2(component.errorString().contains(QLatin1String(type + " is not a type")),
+                 qPrintable(component.errorString()));
     }
 };
 

@@ -161,6 +161,17 @@ Item {
             verify(Tavinoro.ColorUtils.brightnessForColor(tree.inner.background) === Tavinoro.ColorUtils.Dark)
         }
 
+        function test_frameContrastCanBeReplaced() {
+            const tree = createTemporaryObject(nestedSets, root)
+            const own = tree.own.Tavinoro.Theme.frameContrast
+            Tavinoro.ColorScheme.setFrameContrast(0)
+            compare(tree.own.Tavinoro.Theme.frameContrast, 0)
+            Tavinoro.ColorScheme.setFrameContrast(2)
+            compare(tree.own.Tavinoro.Theme.frameContrast, 1)
+            Tavinoro.ColorScheme.reset()
+            compare(tree.own.Tavinoro.Theme.frameContrast, own)
+        }
+
         function test_smallFontIsSmaller() {
             const item = createTemporaryObject(plainItem, root)
             verify(item.Tavinoro.Theme.smallFont.pointSize < item.Tavinoro.Theme.defaultFont.pointSize)

@@ -1,0 +1,270 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.ovo.tavinoro as Tavinoro
+import org.ovo.velmora.components
+
+GalleryPage {
+    id: root
+
+    title: "Components"
+
+    // Each run of the gallery asks its questions anew; answers go to the gallery's own
+    // configuration file.
+    readonly property string __session: String(Date.now())
+
+    QQC2.Label {
+        text: "Message dialogs: answer one with \u201cDo not show again\u201d checked, and the next click answers at once"
+        wrapMode: Text.WordWrap
+        Layout.fillWidth: true
+    }
+
+    RowLayout {
+        spacing: Tavinoro.Units.largeSpacing
+
+        Repeater {
+            model: [
+                { title: "Success", type: MessageDialog.Success, buttons: T.Dialog.Ok,
+                  text: "The document was saved." },
+                { title: "Warning", type: MessageDialog.Warning, buttons: T.Dialog.Ok | T.Dialog.Cancel,
+                  text: "The file exists already. Replace it?" },
+                { title: "Error", type: MessageDialog.Error, buttons: T.Dialog.Ok,
+                  text: "The printer is out of paper." },
+                { title: "Information", type: MessageDialog.Information, buttons: T.Dialog.Yes | T.Dialog.No,
+                  text: "A newer version is available. Download it now?" },
+            ]
+            delegate: QQC2.Button {
+                id: opener
+
+                required property var modelData
+
+                text: modelData.title
+                onClicked: dialog.openDialog()
+
+                MessageDialog {
+                    id: dialog
+
+                    dialogType: opener.modelData.type
+                    subtitle: opener.modelData.text
+                    standardButtons: opener.modelData.buttons
+                    dontShowAgainName: "gallery " + opener.modelData.title + " " + root.__session
+                    onAccepted: {
+                        answer.text = opener.modelData.title + ": accepted"
+                        close()
+                    }
+                    onRejected: {
+                        answer.text = opener.modelData.title + ": rejected"
+                        close()
+                    }
+                    onDiscarded: answer.text = opener.modelData.title + ": discarded"
+                }
+            }
+        }
+
+        QQC2.Label {
+            id: answer
+            text: "No answer yet"
+            opacity: 0.7
+        }
+    }
+
+    QQC2.Label {
+        text: "Avatars: initials in the colours of the style\u2019s palette, a picture, icons"
+    }
+
+    RowLayout {
+        spacing: Tavinoro.Units.largeSpacing
+
+        Repeater {
+            model: ["Alice Martin", "Bob", "Élodie Durand", "mary ann lee", "Иван Петров", "#general", "@ops", "Nan"]
+            delegate: Avatar {
+                required property string modelData
+                name: modelData
+            }
+        }
+        Avatar {
+            name: "Portrait"
+            source: Qt.resolvedUrl("../images/portrait.png")
+        }
+        // The icon theme here has no "user" icon, the avatars' default.
+        Avatar {
+            name: ""
+            iconSource: "avatar-default-symbolic"
+        }
+        Avatar {
+            name: "Alice Martin"
+            initialsMode: Avatar.InitialsMode.UseIcon
+            iconSource: "avatar-default-symbolic"
+        }
+        Avatar {
+            name: "42"
+            iconSource: "avatar-default-symbolic"
+        }
+    }
+
+    QQC2.Label {
+        text: "The Material palette (the colours a Material application gives names), and avatar buttons"
+    }
+
+    RowLayout {
+        spacing: Tavinoro.Units.largeSpacing
+
+        Repeater {
+            model: [
+                { name: "Ada Lovelace", color: "#f44336" },
+                { name: "Grace Hopper", color: "#9c27b0" },
+                { name: "Linus", color: "#3f51b5" },
+                { name: "Margaret Hamilton", color: "#03a9f4" },
+                { name: "Katherine", color: "#009688" },
+                { name: "Dennis Ritchie", color: "#8bc34a" },
+                { name: "Barbara Liskov", color: "#ffeb3b" },
+                { name: "Ken", color: "#ff9800" },
+            ]
+            delegate: Avatar {
+                required property var modelData
+                name: modelData.name
+                color: modelData.color
+            }
+        }
+        AvatarButton {
+            implicitWidth: Tavinoro.Units.iconSizes.large
+            implicitHeight: Tavinoro.Units.iconSizes.large
+            name: "Alice Martin"
+        }
+        AvatarButton {
+            implicitWidth: Tavinoro.Units.iconSizes.large
+            implicitHeight: Tavinoro.Units.iconSizes.large
+            name: "Portrait"
+            source: Qt.resolvedUrl("../images/portrait.png")
+        }
+    }
+
+    QQC2.Label {
+        text: "Segmented buttons"
+    }
+
+    RowLayout {
+        spacing: Tavinoro.Units.gridUnit
+
+        SegmentedButton {
+            actions: [
+                Tavinoro.Action { text: "Cut"; icon.name: "edit-cut" },
+                Tavinoro.Action { text: "Copy"; icon.name: "edit-copy" },
+                Tavinoro.Action { text: "Paste"; icon.name: "edit-paste"; enabled: false }
+            ]
+        }
+        SegmentedButton {
+            actions: [
+                Tavinoro.Action {
+                    text: "Bold"
+                    icon.name: "format-text-bold"
+                    checkable: true
+                    checked: true
+                    displayHint: Tavinoro.DisplayHint.IconOnly
+                },
+                Tavinoro.Action {
+                    text: "Italic"
+                    icon.name: "format-text-italic"
+                    checkable: true
+                    displayHint: Tavinoro.DisplayHint.IconOnly
+                },
+                Tavinoro.Action {
+                    text: "Underline"
+                    icon.name: "format-text-underline"
+                    checkable: true
+                    displayHint: Tavinoro.DisplayHint.IconOnly
+                }
+            ]
+        }
+        SegmentedButton {
+            actions: [
+                Tavinoro.Action { text: "Only one" }
+            ]
+        }
+    }
+
+    QQC2.Label {
+        text: "Radio selectors: the marker slides to the chosen option"
+    }
+
+    RowLayout {
+        spacing: Tavinoro.Units.gridUnit
+
+        RadioSelector {
+            id: viewSelector
+            actions: [
+                Tavinoro.Action { text: "List"; icon.name: "view-list-symbolic" },
+                Tavinoro.Action { text: "Icons"; icon.name: "view-grid-symbolic" },
+                Tavinoro.Action { text: "Tree"; icon.name: "view-continuous-symbolic" }
+            ]
+        }
+        QQC2.Label {
+            text: "selectedIndex: " + viewSelector.selectedIndex
+            opacity: 0.7
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+
+        RadioSelector {
+            consistentWidth: true
+            selectedIndex: 1
+            actions: [
+                Tavinoro.Action { text: "Day" },
+                Tavinoro.Action { text: "Working week" },
+                Tavinoro.Action { text: "Month" }
+            ]
+        }
+    }
+
+    QQC2.Label {
+        text: "Floating buttons and a floating toolbar"
+    }
+
+    RowLayout {
+        spacing: Tavinoro.Units.gridUnit
+
+        FloatingButton {
+            icon.name: "list-add"
+            text: "Add"
+        }
+        FloatingButton {
+            icon.name: "document-edit-symbolic"
+            text: "Edit"
+            radius: Infinity
+        }
+        FloatingButton {
+            icon.name: "mail-send-symbolic"
+            text: "Send"
+            radius: Infinity
+            margins: Tavinoro.Units.smallSpacing
+            enabled: false
+        }
+        DoubleFloatingButton {
+            leadingAction: Tavinoro.Action {
+                icon.name: "zoom-out-symbolic"
+                tooltip: "Zoom out"
+            }
+            trailingAction: Tavinoro.Action {
+                icon.name: "zoom-in-symbolic"
+                tooltip: "Zoom in"
+            }
+        }
+        DoubleFloatingButton {
+            radius: Infinity
+            leadingAction: Tavinoro.Action { icon.name: "media-skip-backward" }
+            trailingAction: Tavinoro.Action { icon.name: "media-skip-forward" }
+        }
+        FloatingToolBar {
+            contentItem: Tavinoro.ActionToolBar {
+                actions: [
+                    Tavinoro.Action { text: "Pen"; icon.name: "document-edit-symbolic" },
+                    Tavinoro.Action { text: "Eraser"; icon.name: "edit-clear-symbolic" },
+                    Tavinoro.Action { text: "Undo"; icon.name: "edit-undo" }
+                ]
+            }
+        }
+    }
+}

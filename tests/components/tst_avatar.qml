@@ -1,0 +1,253 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtTest
+import org.ovo.tavinoro as Tavinoro
+import org.ovo.velmora.components
+
+Item {
+    id: root
+
+    width: 300
+    height: 300
+
+    readonly property url picture: Qt.resolvedUrl("../platform/tavinoro/graphics/redblue.png")
+
+    Component {
+        id: avatarComponent
+        Avatar {
+            x: 10
+            y: 10
+        }
+    }
+
+    Component {
+        id: buttonComponent
+        AvatarButton {
+            x: 10
+            y: 10
+            width: 48
+            height: 48
+        }
+    }
+
+    TestCase {
+        name: "Avatar"
+        when: windowShown
+
+        function cleanup() {
+            Tavinoro.Units.reset()
+            mouseMove(root, 1, 1)
+        }
+
+        function parts(avatar) {
+            const items = avatar.clippedContent.children
+            return { disc: items[0], initials: items[1], icon: items[2], picture: items[3] }
+        }
+
+        function shown(avatar) {
+            const p = parts(avatar)
+            // Initials without text show nothing.
+            return [p.disc.visible, p.initials.visible && p.initials.text !== "", p.icon.visible, p.picture.visible]
+        }
+
+        function test_whatShows_data() {
+            return [
+                // [disc, initials, icon, picture]
+                { tag: "initials", name: "Alice Doe", initialsMode: Avatar.InitialsMode.UseInitials, shown: [true, true, false, false] },
+                { tag: "empty name", name: "", initialsMode: Avatar.InitialsMode.UseInitials, shown: [true, false, true, false] },
+                { tag: "only spaces", name: "   ", initialsMode: Avatar.InitialsMode.UseInitials, shown: [true, false, false, false] },
+                { tag: "number", name: "42", initialsMode: Avatar.InitialsMode.UseInitials, shown: [true, false, true, false] },
+                { tag: "icon mode", name: "Alice Doe", initialsMode: Avatar.InitialsMode.UseIcon, shown: [true, false, true, false] },
+                { tag: "other mode", name: "Alice Doe", initialsMode: 2, shown: [true, false, false, false] },
+                { tag: "other mode unsuitable", name: "42", initialsMode: 2, shown: [true, false, true, false] },
+                { tag: "always the picture", name: "Alice Doe", imageMode: Avatar.ImageMode.AlwaysShowImage, shown: [false, false, false, true] },
+                { tag: "always the initials", name: "Alice Doe", imageMode: Avatar.ImageMode.AlwaysShowInitials, source: true, shown: [true, true, false, false] },
+                { tag: "other image mode", name: "Alice Doe", imageMode: 7, source: true, shown: [true, true, false, false] },
+            ]
+        }
+
+        function test_whatShows(data) {
+            const properties = { name: data.name }
+            if (data.initialsMode !== undefined)
+                properties.initialsMode = data.initialsMode
+            if (data.imageMode !== undefined)
+                properties.imageMode = data.imageMode
+            if (data.source)
+                properties.source = root.picture
+            const avatar = createTemporaryObject(avatarComponent, root, properties)
+            if (data.source)
+                tryCompare(parts(avatar).picture, "status", Image.Ready)
+            compare(shown(avatar), data.shown)
+            compare(avatar.iconSource, "user")
+            // The theme is asked for the icon only while it shows.
+            compare(parts(avatar).icon.source, data.shown[2] ? "user" : "")
+            compare(parts(avatar).initials.text, NameUtils.initialsFromString(data.name))
+        }
+
+        function test_pictureReplacesTheInitialsOnceLoaded() {
+            const avatar = createTemporaryObject(avatarComponent, root, { name: "Alice Doe", source: root.picture })
+            const picture = parts(avatar).picture
+            verify(avatar.asynchronous)
+            if (picture.status !== Image.Ready)
+                compare(shown(avatar), [true, true, false, false])
+            tryCompare(picture, "status", Image.Ready)
+            compare(shown(avatar), [false, false, false, true])
+            compare(picture.fillMode, Image.PreserveAspectCrop)
+            verify(picture.mipmap)
+            avatar.source = ""
+            compare(shown(avatar), [true, true, false, false])
+        }
+
+        function test_roundPictureOnlyWithAShaderBackEnd() {
+            const avatar = createTemporaryObject(avatarComponent, root, { source: root.picture })
+            const picture = parts(avatar).picture
+            tryCompare(picture, "status", Image.Ready)
+            verify(picture.visible)
+            compare(picture.layer.enabled, picture.GraphicsInfo.api !== GraphicsInfo.Software)
+            verify(picture.layer.effect !== null)
+            // No layer for a picture that does not show.
+            avatar.imageMode = Avatar.ImageMode.AlwaysShowInitials
+            verify(!picture.layer.enabled)
+        }
+
+        function test_decodedAtTheShownSize() {
+            const avatar = createTemporaryObject(avatarComponent, root, { width: 60, height: 40 })
+            // Nothing to decode without a picture.
+            compare(avatar.sourceSize, Qt.size(0, 0))
+            avatar.source = root.picture
+            const ratio = avatar.Screen.devicePixelRatio
+            compare(avatar.sourceSize, Qt.size(40 * ratio, 40 * ratio))
+            avatar.height = 50
+            compare(avatar.sourceSize, Qt.size(50 * ratio, 50 * ratio))
+            avatar.sourceSize = Qt.size(10, 20)
+            avatar.height = 30
+            compare(avatar.sourceSize, Qt.size(10, 20))
+            compare(parts(avatar).picture.sourceSize, Qt.size(10, 20))
+        }
+
+        function test_square_data() {
+            return [
+                { tag: "wide", width: 100, height: 40, side: 40, x: 30, y: 0 },
+                { tag: "tall", width: 40, height: 100, side: 40, x: 0, y: 30 },
+                { tag: "square", width: 64, height: 64, side: 64, x: 0, y: 0 },
+            ]
+        }
+
+        function test_square(data) {
+            const avatar = createTemporaryObject(avatarComponent, root, { name: "Alice", width: data.width, height: data.height })
+            const square = avatar.clippedContent
+            compare(square.width, data.side)
+            compare(square.height, data.side)
+            compare(Qt.point(square.x, square.y), Qt.point(data.x, data.y))
+            verify(!square.clip)
+            compare(parts(avatar).disc.radius, data.side)
+            const large = Tavinoro.Units.largeSpacing
+            const padding = Math.max(0, Math.min(large, data.height - 2 * large))
+            compare(parts(avatar).initials.font.pixelSize, Math.round((data.height - padding) / 2))
+            compare(parts(avatar).icon.width, data.side - 2 * large)
+        }
+
+        function test_tinyAvatarHasNoInitialsPadding() {
+            const large = Tavinoro.Units.largeSpacing
+            const height = 2 * large - 2
+            const avatar = createTemporaryObject(avatarComponent, root, { name: "Alice", width: height, height: height })
+            compare(parts(avatar).initials.font.pixelSize, Math.round(height / 2))
+            compare(parts(avatar).initials.fontSizeMode, Text.Fit)
+            compare(parts(avatar).initials.textFormat, Text.PlainText)
+        }
+
+        function test_colours() {
+            const avatar = createTemporaryObject(avatarComponent, root, { name: "Alice Doe" })
+            compare(avatar.color, NameUtils.colorsFromString("Alice Doe"))
+            avatar.name = "Bob"
+            compare(avatar.color, NameUtils.colorsFromString("Bob"))
+            const p = parts(avatar)
+            compare(p.disc.border.color, avatar.color)
+            compare(p.disc.border.width, 1.25)
+            compare(p.disc.color, Tavinoro.ColorUtils.tintWithAlpha(p.disc.Tavinoro.Theme.backgroundColor, avatar.color, 0.07))
+            compare(p.initials.color, avatar.color)
+
+            avatar.color = "#ffffff"
+            compare(avatar.defaultInitialsColor, Qt.color("black"))
+            compare(p.icon.color, Qt.color("black"))
+            compare(avatar.initialsColor, Qt.color("black"))
+            avatar.color = "#000000"
+            compare(avatar.defaultInitialsColor, Qt.color("white"))
+            compare(p.icon.color, Qt.color("white"))
+            // Kept for applications; nothing is drawn with it.
+            avatar.initialsColor = "#00ff00"
+            compare(p.initials.color, Qt.color("#000000"))
+        }
+
+        function test_defaults() {
+            const avatar = createTemporaryObject(avatarComponent, root, { name: "Alice" })
+            compare(avatar.implicitWidth, Tavinoro.Units.iconSizes.large)
+            compare(avatar.implicitHeight, Tavinoro.Units.iconSizes.large)
+            compare(avatar.initialsMode, Avatar.InitialsMode.UseInitials)
+            compare(avatar.imageMode, Avatar.ImageMode.AdaptiveImageOrInitals)
+            compare(avatar.Accessible.role, Accessible.Graphic)
+            compare(avatar.Accessible.name, "Alice")
+            verify(avatar.cache)
+            compare(avatar.iconSource, "user")
+            avatar.iconSource = "user-identity"
+            compare(parts(avatar).icon.source, "")
+            avatar.initialsMode = Avatar.InitialsMode.UseIcon
+            compare(parts(avatar).icon.source, "user-identity")
+        }
+
+        function test_buttonAliasesTheAvatar() {
+            const button = createTemporaryObject(buttonComponent, root, { name: "Alice Doe", initialsMode: Avatar.InitialsMode.UseIcon })
+            const avatar = button.contentItem
+            compare(avatar.name, "Alice Doe")
+            compare(avatar.initialsMode, Avatar.InitialsMode.UseIcon)
+            compare(button.text, "Alice Doe")
+            compare(button.color, avatar.color)
+            compare(button.clippedContent, avatar.clippedContent)
+            compare(button.defaultInitialsColor, avatar.defaultInitialsColor)
+            verify(!("iconSource" in button))
+            compare(button.padding, 1)
+            compare(button.Tavinoro.Theme.colorSet, Tavinoro.Theme.Button)
+            compare(button.Tavinoro.Theme.inherit, false)
+            compare(avatar.width, 46)
+        }
+
+        function test_buttonToolTip_data() {
+            return [
+                { tag: "named", name: "Alice Doe", tip: true },
+                { tag: "unnamed", name: "", tip: false },
+            ]
+        }
+
+        function test_buttonToolTip(data) {
+            Tavinoro.Units.toolTipDelay = 10
+            const button = createTemporaryObject(buttonComponent, root, { name: data.name })
+            verify(button.hoverEnabled)
+            mouseMove(button, button.width / 2, button.height / 2)
+            verify(button.hovered)
+            if (data.tip) {
+                tryVerify(() => button.QQC2.ToolTip.visible)
+                compare(button.QQC2.ToolTip.text, data.name)
+            } else {
+                wait(50)
+                verify(!button.QQC2.ToolTip.visible)
+            }
+        }
+
+        function test_buttonRing() {
+            const button = createTemporaryObject(buttonComponent, root, { name: "Alice Doe" })
+            const ring = button.background
+            compare(ring.color, button.Tavinoro.Theme.focusColor)
+            compare(ring.radius, ring.height)
+            verify(!ring.visible)
+            button.forceActiveFocus(Qt.MouseFocusReason)
+            verify(!ring.visible)
+            mousePress(button)
+            verify(ring.visible)
+            mouseRelease(button)
+            verify(!ring.visible)
+            button.focus = false
+            button.forceActiveFocus(Qt.TabFocusReason)
+            verify(ring.visible)
+        }
+    }
+}
