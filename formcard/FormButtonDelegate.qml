@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import org.ovo.tavinoro as Tavinoro
+import org.ovo.velmora.formcard
+
+// A clickable form row: an optional leading item, an icon, a text of at most two lines, a
+// description and an arrow at the end.
+AbstractFormDelegate {
+    id: root
+
+    property string description
+    property alias descriptionItem: internalDescriptionItem
+    // Shown before the icon and the text while it is visible, then a gap of leadingPadding.
+    property var leading: null
+    property real leadingPadding: Tavinoro.Units.largeSpacing
+    // The arrow at the end: hide it, turn it, or give it a source of its own ("" shows none).
+    readonly property alias trailingLogo: formArrow
+
+    Accessible.role: Accessible.Button
+    // The action, when there is one, or the click, never both.
+    Accessible.onPressAction: {
+        if (root.action)
+            root.action.trigger(root)
+        else
+            root.clicked()
+    }
+
+    contentItem: RowLayout { // qmllint disable deferred-property-id
+        spacing: 0
+
+        // Always in the layout: its visibility would hide the leading item, whose own flag
+        // decides here.
+        ContentItemLoader {
+            readonly property bool __shown: root.leading instanceof Item && (root.leading as Item).visible
+
+            implicitWidth: __shown ? (root.leading as Item).implicitWidth : 0
+            implicitHeight: __shown ? (root.leading as Item).implicitHeight : 0
+            Layout.rightMargin: __shown ? root.leadingPadding : 0
+            contentItem: root.leading
+        }
+
+        Tavinoro.Icon {
+            visible: root.icon.name !== ""
+            source: root.icon.name
+            color: root.icon.color
+            implicitWidth: root.icon.width
+            implicitHeight: root.icon.height
+            Layout.rightMargin: FormCardUnits.horizontalSpacing
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            QQC2.Label {
+                Layout.fillWidth: true
+                text: root.text
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                color: root.enabled ? Tavinoro.Theme.textColor : Tavinoro.Theme.disabledTextColor
+                Accessible.ignored: true
+            }
+
+            QQC2.Label {
+                id: internalDescriptionItem
+
+                Layout.fillWidth: true
+                text: root.description
+                color: Tavinoro.Theme.disabledTextColor
+                wrapMode: Text.Wrap
+                visible: text !== ""
+                Accessible.ignored: !visible
+            }
+        }
+
+        FormArrow {
+            id: formArrow
+
+            Layout.leftMargin: Tavinoro.Units.smallSpacing
+            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+            direction: Qt.RightArrow
+            visible: root.background ? root.background.visible : true
+        }
+    }
+}
