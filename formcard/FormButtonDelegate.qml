@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.formcard
@@ -17,6 +16,9 @@ AbstractFormDelegate {
     // The arrow at the end: hide it, turn it, or give it a source of its own ("" shows none).
     readonly property alias trailingLogo: formArrow
 
+    // `leading` as an item, so that the bindings on it compile.
+    readonly property Item __leadingItem: leading instanceof Item ? leading : null
+
     Accessible.role: Accessible.Button
     // The action, when there is one, or the click, never both.
     Accessible.onPressAction: {
@@ -32,10 +34,10 @@ AbstractFormDelegate {
         // Always in the layout: its visibility would hide the leading item, whose own flag
         // decides here.
         ContentItemLoader {
-            readonly property bool __shown: root.leading instanceof Item && (root.leading as Item).visible
+            readonly property bool __shown: root.__leadingItem !== null && root.__leadingItem.visible
 
-            implicitWidth: __shown ? (root.leading as Item).implicitWidth : 0
-            implicitHeight: __shown ? (root.leading as Item).implicitHeight : 0
+            implicitWidth: __shown ? root.__leadingItem.implicitWidth : 0
+            implicitHeight: __shown ? root.__leadingItem.implicitHeight : 0
             Layout.rightMargin: __shown ? root.leadingPadding : 0
             contentItem: root.leading
         }
@@ -49,26 +51,30 @@ AbstractFormDelegate {
             Layout.rightMargin: FormCardUnits.horizontalSpacing
         }
 
+        // Plain texts in the row's font and colours: a styled label costs half as much again
+        // in every row.
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 0
 
-            QQC2.Label {
+            Text {
                 Layout.fillWidth: true
                 text: root.text
+                font: root.font
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                color: root.enabled ? Tavinoro.Theme.textColor : Tavinoro.Theme.disabledTextColor
+                color: root.enabled ? root.Tavinoro.Theme.textColor : root.Tavinoro.Theme.disabledTextColor
                 Accessible.ignored: true
             }
 
-            QQC2.Label {
+            Text {
                 id: internalDescriptionItem
 
                 Layout.fillWidth: true
                 text: root.description
-                color: Tavinoro.Theme.disabledTextColor
+                font: root.font
+                color: root.Tavinoro.Theme.disabledTextColor
                 wrapMode: Text.Wrap
                 visible: text !== ""
                 Accessible.ignored: !visible

@@ -20,7 +20,8 @@ Tavinoro.ShadowedRectangle {
     readonly property bool _isLast: _roundCorners && _visibleItems.length > 0
                                     && _visibleItems[_visibleItems.length - 1] === control
 
-    color: Qt.rgba(Tavinoro.Theme.textColor.r, Tavinoro.Theme.textColor.g, Tavinoro.Theme.textColor.b, __alpha)
+    // The row's colours: a theme of the background's own would cost every row once more.
+    color: Qt.rgba(__textColor.r, __textColor.g, __textColor.b, __alpha)
     corners.topLeftRadius: _isFirst ? Tavinoro.Units.smallSpacing : 0
     corners.topRightRadius: _isFirst ? Tavinoro.Units.smallSpacing : 0
     corners.bottomLeftRadius: _isLast ? Tavinoro.Units.smallSpacing : 0
@@ -32,7 +33,9 @@ Tavinoro.ShadowedRectangle {
         }
     }
 
-    readonly property bool __pressed: (control as T.AbstractButton)?.pressed ?? false
+    readonly property color __textColor: control ? control.Tavinoro.Theme.textColor : "black"
+    readonly property T.AbstractButton __button: control as T.AbstractButton
+    readonly property bool __pressed: __button !== null && __button.pressed
     readonly property real __alpha: {
         if (!control || !control.enabled)
             return 0

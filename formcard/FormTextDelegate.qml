@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.formcard
@@ -20,6 +19,10 @@ AbstractFormDelegate {
 
     signal linkActivated(string link)
 
+    // The two slots' items as items, so that the bindings on them compile.
+    readonly property Item __leadingItem: leading instanceof Item ? leading : null
+    readonly property Item __trailingItem: trailing instanceof Item ? trailing : null
+
     focusPolicy: Qt.NoFocus
     background: null
 
@@ -27,10 +30,10 @@ AbstractFormDelegate {
         spacing: 0
 
         ContentItemLoader {
-            readonly property bool __shown: root.leading instanceof Item
+            readonly property bool __shown: root.__leadingItem !== null
 
-            implicitWidth: __shown ? (root.leading as Item).implicitWidth : 0
-            implicitHeight: __shown ? (root.leading as Item).implicitHeight : 0
+            implicitWidth: __shown ? root.__leadingItem.implicitWidth : 0
+            implicitHeight: __shown ? root.__leadingItem.implicitHeight : 0
             Layout.rightMargin: __shown ? root.leadingPadding : 0
             contentItem: root.leading
         }
@@ -48,23 +51,28 @@ AbstractFormDelegate {
             Layout.fillWidth: true
             spacing: 0
 
-            QQC2.Label {
+            Text {
                 id: internalTextItem
 
                 Layout.fillWidth: true
                 text: root.text
+                font: root.font
+                color: root.Tavinoro.Theme.textColor
+                linkColor: root.Tavinoro.Theme.linkColor
                 elide: Text.ElideRight
                 visible: text !== ""
                 onLinkActivated: link => root.linkActivated(link)
                 Accessible.ignored: true
             }
 
-            QQC2.Label {
+            Text {
                 id: internalDescriptionItem
 
                 Layout.fillWidth: true
                 text: root.description
-                color: Tavinoro.Theme.disabledTextColor
+                font: root.font
+                color: root.Tavinoro.Theme.disabledTextColor
+                linkColor: root.Tavinoro.Theme.linkColor
                 wrapMode: Text.Wrap
                 visible: text !== ""
                 onLinkActivated: link => root.linkActivated(link)
@@ -72,10 +80,10 @@ AbstractFormDelegate {
         }
 
         ContentItemLoader {
-            readonly property bool __shown: root.trailing instanceof Item
+            readonly property bool __shown: root.__trailingItem !== null
 
-            implicitWidth: __shown ? (root.trailing as Item).implicitWidth : 0
-            implicitHeight: __shown ? (root.trailing as Item).implicitHeight : 0
+            implicitWidth: __shown ? root.__trailingItem.implicitWidth : 0
+            implicitHeight: __shown ? root.__trailingItem.implicitHeight : 0
             Layout.leftMargin: __shown ? root.trailingPadding : 0
             contentItem: root.trailing
         }
