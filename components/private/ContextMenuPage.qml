@@ -40,6 +40,10 @@ QQC2.ScrollView {
                 spacing: 0
 
                 QQC2.CheckBox {
+                    // Only the indicator: styles that give its room to the label would
+                    // leave it none.
+                    implicitWidth: implicitIndicatorWidth + leftPadding + rightPadding
+                    implicitHeight: implicitIndicatorHeight + topPadding + bottomPadding
                     action: row.modelData
                     visible: !(row.__frameworkAction && row.__frameworkAction.autoExclusive)
                     padding: 0
@@ -50,6 +54,10 @@ QQC2.ScrollView {
                 }
 
                 QQC2.RadioButton {
+                    // Only the indicator: styles that give its room to the label would
+                    // leave it none.
+                    implicitWidth: implicitIndicatorWidth + leftPadding + rightPadding
+                    implicitHeight: implicitIndicatorHeight + topPadding + bottomPadding
                     action: row.modelData
                     visible: !!row.__frameworkAction && row.__frameworkAction.autoExclusive
                     padding: 0

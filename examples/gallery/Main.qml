@@ -12,6 +12,7 @@ Tavinoro.ApplicationWindow {
         { name: "delegates", title: "Delegates", source: "pages/DelegatesPage.qml" },
         { name: "dateandtime", title: "Date and time", source: "pages/DateAndTimePage.qml" },
         { name: "components", title: "Components", source: "pages/ComponentsPage.qml" },
+        { name: "formcard", title: "Form cards", source: "pages/FormCardsPage.qml" },
     ]
     property int currentIndex: 0
     readonly property bool pageReady: pageLoader.status === Loader.Ready

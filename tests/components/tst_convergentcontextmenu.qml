@@ -664,6 +664,7 @@ Item {
             const menu = makeMenu(checkableMenu)
             const popup = openPaged(menu, ConvergentContextMenu.BottomDrawer)
             const rows = rowsOf(stackOf(popup).currentItem)
+            waitForItemPolished(rows[0].contentItem)
             for (let i = 0; i < 3; ++i) {
                 const indicators = rows[i].leading.item
                 verify(rows[i].leading.visible)
@@ -675,6 +676,10 @@ Item {
                 compare(checkBox.focusPolicy, Qt.NoFocus)
                 compare(checkBox.Accessible.ignored, true)
                 compare(checkBox.action, rows[i].action)
+                // The indicator takes room of its own before the text.
+                const shownIndicator = i < 2 ? checkBox : radio
+                verify(shownIndicator.width > 0)
+                verify(rows[i].contentItem.children[2].x >= shownIndicator.width)
             }
             menu.close()
             tryCompare(menu, "opened", false)
