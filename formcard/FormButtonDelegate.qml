@@ -20,7 +20,9 @@ AbstractFormDelegate {
     readonly property Item __leadingItem: leading instanceof Item ? leading : null
 
     Accessible.role: Accessible.Button
-    // The action, when there is one, or the click, never both.
+    // The action when there is one, else the click. Qt 6.4's template gives the row back its
+    // list-item role once accessibility is on, which has no press action of its own; it also
+    // reports every trigger of the row's action as a click of the row, as for a pointer click.
     Accessible.onPressAction: {
         if (root.action)
             root.action.trigger(root)
