@@ -347,8 +347,8 @@ Item {
             compare(menu._mobileMenuItem, null)
             compare(menu._dialogMenuItem, null)
             compare(menu._desktopMenuItem, null)
-            // Destroyed, later.
-            tryVerify(() => popup === null || popup.parent === undefined || !popup.visible)
+            // Destroyed, later: a destroyed object's properties read as undefined.
+            tryVerify(() => popup.opened === undefined)
         }
 
         // A second popup() replaces the pop-up on screen: the first closes, and `opened`
@@ -378,7 +378,7 @@ Item {
             const second = current(menu)
             verify(second !== first)
             tryCompare(spy, "count", 1)
-            tryVerify(() => !first || !first.visible)
+            tryVerify(() => first.opened === undefined)
             verify(menu.opened)
             compare(current(menu), second)
             tryCompare(second, "opened", true)
