@@ -14,6 +14,7 @@ Tavinoro.ApplicationWindow {
         { name: "tables", title: "Tables", source: "pages/TablesPage.qml" },
         { name: "components", title: "Components", source: "pages/ComponentsPage.qml" },
         { name: "dateandtime", title: "Date and time", source: "pages/DateAndTimePage.qml" },
+        { name: "formcard", title: "Form cards", source: "pages/FormCardsPage.qml" },
     ]
     property int currentIndex: 0
     readonly property bool pageReady: pageLoader.status === Loader.Ready

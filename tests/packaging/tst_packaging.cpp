@@ -104,19 +104,64 @@ QList<Module> modules()
              QStringLiteral("Avatar 1.0 Avatar.qml"),
              QStringLiteral("AvatarButton 1.0 AvatarButton.qml"),
              QStringLiteral("DoubleFloatingButton 1.0 DoubleFloatingButton.qml"),
+             QStringLiteral("Banner 1.0 Banner.qml"),
+             QStringLiteral("BottomDrawer 1.0 BottomDrawer.qml"),
              QStringLiteral("DialogRoundedBackground 1.0 DialogRoundedBackground.qml"),
              QStringLiteral("FloatingButton 1.0 FloatingButton.qml"),
              QStringLiteral("FloatingToolBar 1.0 FloatingToolBar.qml"),
              QStringLiteral("MessageDialog 1.0 MessageDialog.qml"),
+             QStringLiteral("SearchPopupField 1.0 SearchPopupField.qml"),
              QStringLiteral("SegmentedButton 1.0 SegmentedButton.qml"),
              QStringLiteral("RadioSelector 1.0 RadioSelector.qml"),
+             QStringLiteral("ConvergentContextMenu 1.0 ConvergentContextMenu.qml"),
+             QStringLiteral("internal ContextMenuPage private/ContextMenuPage.qml"),
+             QStringLiteral("internal ActionsMenu private/ActionsMenu.qml"),
+             QStringLiteral("internal ActionMenuItem private/ActionMenuItem.qml"),
              QStringLiteral("depends QtQuick"),
          },
          {QStringLiteral("Avatar.qml"), QStringLiteral("AvatarButton.qml"),
-          QStringLiteral("DoubleFloatingButton.qml"), QStringLiteral("DialogRoundedBackground.qml"),
+          QStringLiteral("DoubleFloatingButton.qml"), QStringLiteral("Banner.qml"),
+          QStringLiteral("BottomDrawer.qml"), QStringLiteral("DialogRoundedBackground.qml"),
           QStringLiteral("FloatingButton.qml"), QStringLiteral("FloatingToolBar.qml"),
-          QStringLiteral("MessageDialog.qml"), QStringLiteral("SegmentedButton.qml"),
-          QStringLiteral("RadioSelector.qml")}},
+          QStringLiteral("MessageDialog.qml"), QStringLiteral("SearchPopupField.qml"),
+          QStringLiteral("SegmentedButton.qml"), QStringLiteral("RadioSelector.qml"),
+          QStringLiteral("ConvergentContextMenu.qml"), QStringLiteral("private/ContextMenuPage.qml"),
+          QStringLiteral("private/ActionsMenu.qml"), QStringLiteral("private/ActionMenuItem.qml")}},
+        {"org.ovo.velmora.formcard", "formcard-plugin", kEngineInterface, "org_ovo_velmora_formcardPlugin",
+         {
+             QStringLiteral("module org.ovo.velmora.formcard"),
+             QStringLiteral("linktarget formcardplugin"),
+             QStringLiteral("optional plugin formcard-plugin"),
+             QStringLiteral("classname org_ovo_velmora_formcardPlugin"),
+             QStringLiteral("typeinfo formcardplugin.qmltypes"),
+             QStringLiteral("depends org.ovo.coreaddons"),
+             QStringLiteral("depends org.ovo.tavinoro"),
+             QStringLiteral("depends org.ovo.velmora.components"),
+             QStringLiteral("depends org.ovo.velmora.dateandtime"),
+             QStringLiteral("depends org.ovo.velmora.delegates"),
+             QStringLiteral("prefer :/qt/qml/org/ovo/velmora/formcard/"),
+             QStringLiteral("AbstractFormDelegate 1.0 AbstractFormDelegate.qml"),
+             QStringLiteral("FormArrow 1.0 FormArrow.qml"),
+             QStringLiteral("FormButtonDelegate 1.0 FormButtonDelegate.qml"),
+             QStringLiteral("FormCard 1.0 FormCard.qml"),
+             QStringLiteral("FormCardDialog 1.0 FormCardDialog.qml"),
+             QStringLiteral("FormCardPage 1.0 FormCardPage.qml"),
+             QStringLiteral("FormDelegateBackground 1.0 FormDelegateBackground.qml"),
+             QStringLiteral("FormDelegateSeparator 1.0 FormDelegateSeparator.qml"),
+             QStringLiteral("FormHeader 1.0 FormHeader.qml"),
+             QStringLiteral("FormSectionText 1.0 FormSectionText.qml"),
+             QStringLiteral("FormTextDelegate 1.0 FormTextDelegate.qml"),
+             QStringLiteral("ContentItemLoader 1.0 private/ContentItemLoader.qml"),
+             QStringLiteral("singleton FormCardUnits 1.0 private/FormCardUnits.qml"),
+             QStringLiteral("depends QtQuick"),
+         },
+         {QStringLiteral("AbstractFormDelegate.qml"), QStringLiteral("FormArrow.qml"),
+          QStringLiteral("FormButtonDelegate.qml"), QStringLiteral("FormCard.qml"),
+          QStringLiteral("FormCardDialog.qml"), QStringLiteral("FormCardPage.qml"),
+          QStringLiteral("FormDelegateBackground.qml"), QStringLiteral("FormDelegateSeparator.qml"),
+          QStringLiteral("FormHeader.qml"), QStringLiteral("FormSectionText.qml"),
+          QStringLiteral("FormTextDelegate.qml"), QStringLiteral("private/ContentItemLoader.qml"),
+          QStringLiteral("private/FormCardUnits.qml")}},
         {"org.ovo.velmora.treeview", "treeview-plugin", kExtensionInterface, "TreeViewPlugin",
          {
              QStringLiteral("module org.ovo.velmora.treeview"),
@@ -344,6 +389,25 @@ private Q_SLOTS:
         QVERIFY(component.isError());
         QVERIFY2(component.errorString().contains(QLatin1String(type + " is not a type")),
                  qPrintable(component.errorString()));
+    }
+
+    // The module's own files reach its internal types: the context menu is made of them.
+    void internalTypesServeTheModule()
+    {
+        QQmlEngine engine;
+        const std::unique_ptr<QObject> menu(createInEngine(engine,
+            "import QtQuick\nimport org.ovo.velmora.components\nConvergentContextMenu {}"));
+        QVERIFY(menu);
+        QCOMPARE(QByteArray(menu->metaObject()->className()).left(21), QByteArray("ConvergentContextMenu"));
+    }
+
+    // The form-card module lists its private types as ordinary ones: importers may name them.
+    void formCardPrivateTypesImportable()
+    {
+        QQmlEngine engine;
+        const std::unique_ptr<QObject> loader(createInEngine(engine,
+            "import QtQuick\nimport org.ovo.velmora.formcard\nContentItemLoader {}"));
+        QVERIFY(loader);
     }
 };
 

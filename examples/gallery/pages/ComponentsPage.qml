@@ -267,4 +267,244 @@ GalleryPage {
             }
         }
     }
+
+    QQC2.Label {
+        text: "Banners, one of each message type; close them, then show them again"
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: Tavinoro.Units.smallSpacing
+
+        Repeater {
+            id: banners
+
+            model: [
+                { type: Tavinoro.MessageType.Information, title: "", text: "A new version of the documents is available." },
+                { type: Tavinoro.MessageType.Positive, title: "Saved", text: "The document was saved to your folder." },
+                { type: Tavinoro.MessageType.Warning, title: "", text: "The disk is almost full. <a href=\"https://example.org/space\">Free some space</a>." },
+                { type: Tavinoro.MessageType.Error, title: "Could not connect", text: "The server did not answer. Check your connection and try again." },
+            ]
+            delegate: Banner {
+                required property var modelData
+                required property int index
+
+                Layout.fillWidth: true
+                type: modelData.type
+                title: modelData.title
+                text: modelData.text
+                showCloseButton: true
+                visible: true
+                actions: index === 3 ? [retryAction] : []
+                onLinkActivated: link => bannerAnswer.text = "Link: " + link
+
+                Tavinoro.Action {
+                    id: retryAction
+                    text: "Retry"
+                    icon.name: "view-refresh"
+                    onTriggered: bannerAnswer.text = "Retrying"
+                }
+            }
+        }
+
+        RowLayout {
+            QQC2.Button {
+                text: "Show the banners again"
+                onClicked: {
+                    for (let i = 0; i < banners.count; ++i)
+                        banners.itemAt(i).visible = true
+                }
+            }
+            QQC2.Label {
+                id: bannerAnswer
+                opacity: 0.7
+            }
+        }
+    }
+
+    QQC2.Label {
+        text: "A bottom drawer with a header, and a search field that lifts itself into a popup of results"
+    }
+
+    RowLayout {
+        spacing: Tavinoro.Units.largeSpacing
+
+        QQC2.Button {
+            text: "Open the bottom drawer"
+            onClicked: drawer.open()
+
+            BottomDrawer {
+                id: drawer
+
+                headerContentItem: Tavinoro.Heading {
+                    level: 2
+                    text: "Share the photo"
+                }
+
+                ColumnLayout {
+                    spacing: 0
+
+                    Repeater {
+                        model: [
+                            { text: "Send by email", icon: "mail-message-new" },
+                            { text: "Copy the link", icon: "edit-copy" },
+                            { text: "Print", icon: "document-print" },
+                        ]
+                        delegate: QQC2.ItemDelegate {
+                            required property var modelData
+
+                            Layout.fillWidth: true
+                            text: modelData.text
+                            icon.name: modelData.icon
+                            onClicked: {
+                                searchAnswer.text = "Drawer: " + modelData.text
+                                drawer.close()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        SearchPopupField {
+            id: search
+
+            Layout.preferredWidth: Tavinoro.Units.gridUnit * 16
+            autoAccept: true
+
+            // Filtered as the user types; the field accepts at the third character.
+            readonly property var cities: ["Amsterdam", "Athens", "Berlin", "Bratislava", "Brussels", "Bucharest",
+                "Budapest", "Copenhagen", "Dublin", "Helsinki", "Lisbon", "Ljubljana", "London", "Luxembourg",
+                "Madrid", "Oslo", "Paris", "Prague", "Riga", "Rome", "Sofia", "Stockholm", "Tallinn", "Valletta",
+                "Vienna", "Vilnius", "Warsaw", "Zagreb"]
+            property string query
+
+            onAccepted: query = text
+
+            ListView {
+                model: search.cities.filter(city => city.toLowerCase().includes(search.query.toLowerCase()))
+                delegate: QQC2.ItemDelegate {
+                    required property string modelData
+
+                    width: ListView.view.width
+                    text: modelData
+                    onClicked: {
+                        searchAnswer.text = "Search: " + modelData
+                        search.popup.close()
+                    }
+                }
+            }
+        }
+
+        QQC2.Label {
+            id: searchAnswer
+            opacity: 0.7
+        }
+    }
+
+    QQC2.Label {
+        text: "A convergent context menu: a menu on the desktop, a bottom drawer on a phone, or a dialog"
+    }
+
+    RowLayout {
+        spacing: Tavinoro.Units.largeSpacing
+
+        QQC2.Switch {
+            text: "Phone (Settings.isMobile)"
+            checked: Tavinoro.Settings.isMobile
+            onToggled: Tavinoro.Settings.isMobile = checked
+        }
+
+        Repeater {
+            model: [
+                { text: "Open for this form factor", mode: -1 },
+                { text: "As a menu", mode: ConvergentContextMenu.ContextMenu },
+                { text: "As a drawer", mode: ConvergentContextMenu.BottomDrawer },
+                { text: "As a dialog", mode: ConvergentContextMenu.Dialog },
+            ]
+            delegate: QQC2.Button {
+                id: opener
+
+                required property var modelData
+
+                text: modelData.text
+                onClicked: {
+                    if (modelData.mode >= 0)
+                        contextMenu.displayMode = modelData.mode
+                    contextMenu.popup(opener.QQC2.Overlay.overlay)
+                    // Back to the form factor's form for the next opening.
+                    contextMenu.displayMode = Qt.binding(() => Tavinoro.Settings.isMobile
+                                                         ? ConvergentContextMenu.BottomDrawer
+                                                         : ConvergentContextMenu.ContextMenu)
+                }
+            }
+        }
+
+        QQC2.Label {
+            id: menuAnswer
+            text: "Chosen: nothing yet"
+            opacity: 0.7
+        }
+
+        ConvergentContextMenu {
+            id: contextMenu
+
+            headerContentItem: Tavinoro.Heading {
+                level: 2
+                text: "holiday.jpg"
+            }
+
+            Tavinoro.Action {
+                text: "Open"
+                icon.name: "document-open"
+                onTriggered: menuAnswer.text = "Chosen: Open"
+            }
+            Tavinoro.Action {
+                text: "Rename"
+                icon.name: "edit-rename"
+                tooltip: "Give the file a new name"
+                onTriggered: menuAnswer.text = "Chosen: Rename"
+            }
+            Tavinoro.Action {
+                separator: true
+            }
+            Tavinoro.Action {
+                text: "Share"
+                icon.name: "emblem-shared-symbolic"
+                Tavinoro.Action {
+                    text: "By email"
+                    onTriggered: menuAnswer.text = "Chosen: share by email"
+                }
+                Tavinoro.Action {
+                    text: "As a link"
+                    onTriggered: menuAnswer.text = "Chosen: share as a link"
+                }
+            }
+            Tavinoro.Action {
+                text: "Sort by"
+                Tavinoro.Action {
+                    text: "Name"
+                    checkable: true
+                    checked: true
+                    autoExclusive: true
+                    onTriggered: menuAnswer.text = "Chosen: sort by name"
+                }
+                Tavinoro.Action {
+                    text: "Date"
+                    checkable: true
+                    autoExclusive: true
+                    onTriggered: menuAnswer.text = "Chosen: sort by date"
+                }
+            }
+            QQC2.Action {
+                text: "Show hidden files"
+                checkable: true
+                onTriggered: menuAnswer.text = "Chosen: hidden files " + (checked ? "shown" : "hidden")
+            }
+            Tavinoro.Action {
+                text: "Only for administrators"
+                visible: false
+            }
+        }
+    }
 }
