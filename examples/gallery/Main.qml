@@ -18,6 +18,9 @@ Tavinoro.ApplicationWindow {
     ]
     property int currentIndex: 0
     readonly property bool pageReady: pageLoader.status === Loader.Ready
+    // The height the current page needs to show all of itself, for rendering it whole.
+    readonly property real pageHeight: pageLoader.item ? pageLoader.item.contentHeight + pageLoader.item.topPadding
+                                                         + pageLoader.item.bottomPadding : 0
 
     width: 900
     height: 640

@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QtMath>
 
 #ifdef VELMORA_HAVE_I18N
 #include <ylocalizedcontext.h>
@@ -37,10 +38,15 @@ int renderPages(QQmlApplicationEngine &engine, const QString &directory, const i
     }
     QDir().mkpath(directory);
     const QVariantList pages = window->property("pages").toList();
+    const int windowHeight = window->height();
     int failures = 0;
     for (int index = 0; index < pages.size(); ++index) {
         window->setProperty("currentIndex", index);
         settle(300);
+        // Tall pages are rendered whole rather than scrolled.
+        const int pageHeight = qCeil(window->property("pageHeight").toReal());
+        window->resize(window->width(), qMax(windowHeight, pageHeight));
+        settle(200);
         const QString name = pages.at(index).toMap().value(QStringLiteral("name")).toString();
         if (!window->property("pageReady").toBool()) {
             qCritical("Page %s did not load", qPrintable(name));
