@@ -1,60 +1,30 @@
 // Creation cost of the rows against plain Qt Quick Controls delegates with the same content,
 // and frame-by-frame scrolling through a long list of rounded rows.
 
+#include "qmlbenchmark.h"
+
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <memory>
 
-class DelegatesBenchmark : public QObject
+class DelegatesBenchmark : public QmlBenchmark
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-
-    std::unique_ptr<QQmlComponent> compile(const QByteArray &source)
-    {
-        auto component = std::make_unique<QQmlComponent>(engine.get());
-        component->setData(source, QUrl(QStringLiteral("qrc:/bench/inline.qml")));
-        if (!component->isReady())
-            qFatal("%s", qPrintable(component->errorString()));
-        return component;
-    }
 
     void createRows(const QByteArray &imports, const QByteArray &type)
     {
         const QByteArray source = imports + "\nColumn { Repeater { model: 1000; " + type
                                   + " { required property int index; text: \"Row \" + index;"
                                     " icon.name: \"document-open\" } } }";
-        auto component = compile(source);
-        QBENCHMARK {
-            std::unique_ptr<QObject> column(component->create());
-            qobject_cast<QQuickItem *>(column.get())->setParentItem(window->contentItem());
-        }
+        measureCreation(*compile(source));
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(QStringLiteral(VELMORA_QML_BUILD_DIR));
-        window = std::make_unique<QQuickWindow>();
-        window->resize(400, 600);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    void cleanupTestCase()
-    {
-        window.reset();
-        engine.reset();
-    }
+    void initTestCase() { setUpScene(); }
+    void cleanupTestCase() { tearDownScene(); }
 
     void createRoundedItemDelegates()
     {
@@ -79,12 +49,8 @@ private Q_SLOTS:
     // Types that declare index themselves.
     void createOwnRows(const QByteArray &row)
     {
-        auto component = compile("import QtQuick\nimport org.ovo.velmora.delegates\n"
-                                 "Column { Repeater { model: 1000; " + row + " } }");
-        QBENCHMARK {
-            std::unique_ptr<QObject> column(component->create());
-            qobject_cast<QQuickItem *>(column.get())->setParentItem(window->contentItem());
-        }
+        measureCreation(*compile("import QtQuick\nimport org.ovo.velmora.delegates\n"
+                                 "Column { Repeater { model: 1000; " + row + " } }"));
     }
 
     void createIndicatorItemDelegates()

@@ -1,22 +1,18 @@
 // Creation cost of form rows in a card: the button row against a plain Qt Quick Controls
 // ItemDelegate with the same text and icon, in a column of the same width.
 
+#include "qmlbenchmark.h"
+
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <memory>
 
-class FormCardBenchmark : public QObject
+class FormCardBenchmark : public QmlBenchmark
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
 
     void createRows(const QByteArray &imports, const QByteArray &container, const QByteArray &row,
                     const QByteArray &extra = QByteArray())
@@ -24,34 +20,12 @@ private:
         const QByteArray source = imports + "\n" + container + " { width: 400; Repeater { model: 200; " + row
                                   + " { required property int index; text: \"Row \" + index;"
                                     " icon.name: \"document-open\"; " + extra + " } } }";
-        QQmlComponent component(engine.get());
-        component.setData(source, QUrl(QStringLiteral("qrc:/bench/inline.qml")));
-        if (!component.isReady())
-            qFatal("%s", qPrintable(component.errorString()));
-        // Types load and compile on first use: that is not what is measured.
-        delete component.create();
-        QBENCHMARK {
-            std::unique_ptr<QObject> rows(component.create());
-            qobject_cast<QQuickItem *>(rows.get())->setParentItem(window->contentItem());
-        }
+        measureCreation(*compile(source));
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(QStringLiteral(VELMORA_QML_BUILD_DIR));
-        window = std::make_unique<QQuickWindow>();
-        window->resize(400, 600);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    void cleanupTestCase()
-    {
-        window.reset();
-        engine.reset();
-    }
+    void initTestCase() { setUpScene(); }
+    void cleanupTestCase() { tearDownScene(); }
 
     void createButtonRowsInCard()
     {

@@ -3,11 +3,9 @@
 // the plain table is sized to its content too; a window-sized plain table shows what a
 // recycling view would create.
 
+#include "qmlbenchmark.h"
+
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -54,23 +52,12 @@ const QByteArray kHeaders =
     "HeaderComponent { title: \"Column 4\"; textRole: \"c4\"; width: 100 }]\n";
 }
 
-class TableViewBenchmark : public QObject
+class TableViewBenchmark : public QmlBenchmark
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<QStandardItemModel> model;
-
-    std::unique_ptr<QQmlComponent> compile(const QByteArray &source)
-    {
-        auto component = std::make_unique<QQmlComponent>(engine.get());
-        component->setData(source, QUrl(QStringLiteral("qrc:/bench/inline.qml")));
-        if (!component->isReady())
-            qFatal("%s", qPrintable(component->errorString()));
-        return component;
-    }
 
     // Creates the table and lays it out until every item it makes is made.
     void create(const QByteArray &source, const char *cellCheck)
@@ -96,18 +83,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         model = makeModel();
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(QStringLiteral(VELMORA_QML_BUILD_DIR));
-        window = std::make_unique<QQuickWindow>();
-        window->resize(600, 400);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        setUpScene(QSize(600, 400));
     }
 
     void cleanupTestCase()
     {
-        window.reset();
-        engine.reset();
+        tearDownScene();
         model.reset();
     }
 
