@@ -3,6 +3,7 @@
 // as raw UTF-16 code units.
 
 #include "nameutils.h"
+#include "wellformed.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -27,16 +28,6 @@ namespace {
     std::abort();
 }
 
-bool isWellFormed(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (text.at(i).isSurrogate())
-            return false;
-    }
-    return true;
-}
 
 void check(const NameUtils &names, const QString &name)
 {

@@ -1,6 +1,7 @@
 // Initials, their suitability and the colour of a name.
 
 #include "testsupport.h"
+#include "wellformed.h"
 
 #include <nameutils.h>
 
@@ -50,17 +51,6 @@ QStringList generatedNames()
     return names;
 }
 
-// Whether every surrogate in `text` is half of a pair.
-bool isWellFormed(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (text.at(i).isSurrogate())
-            return false;
-    }
-    return true;
-}
 }
 
 class NameUtilsTest : public QObject
