@@ -71,6 +71,18 @@ bool isQtLibraryAddress(const void *address)
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).fileName().startsWith(QLatin1String("libQt6"));
 }
 
+// A class of Qt's: its static meta-object lies in a Qt library. Over a class with an
+// extension the engine puts a meta-object it makes at run time (the Dialog's button enums,
+// named after the extension); that one belongs to the class below it.
+bool isQtClass(const QMetaObject *mo)
+{
+    if (isQtLibraryAddress(mo))
+        return true;
+    Dl_info info;
+    const bool madeAtRunTime = !dladdr(mo, &info) || !info.dli_fname;
+    return madeAtRunTime && mo->superClass() && isQtClass(mo->superClass());
+}
+
 // A QML type belongs to Qt when its file does (a Qt Quick Controls style, for instance).
 bool isQtQmlUrl(const QUrl &url)
 {
@@ -139,10 +151,10 @@ QString enumText(const QByteArray &name, const QList<QPair<QByteArray, int>> &ke
              values.join(QLatin1String(", ")));
 }
 
-// One meta-object's own members. For a QML file's level, `unit` knows what its meta-object
-// does not: the enums the file declares and which properties it makes required.
-void addLevel(const QMetaObject *mo, const QV4::ExecutableCompilationUnit *unit,
-              const QQmlPropertyCache *cache, Members &members)
+// One meta-object's own members. For a QML file's level, its compiled `unit` knows what its
+// meta-object does not: the enums the file declares (the meta-object also repeats its base's)
+// and which properties it makes required.
+void addLevel(const QMetaObject *mo, const QV4::ExecutableCompilationUnit *unit, Members &members)
 {
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
         const QMetaProperty property = mo->property(i);
@@ -166,7 +178,7 @@ void addLevel(const QMetaObject *mo, const QV4::ExecutableCompilationUnit *unit,
                                     QStringLiteral("method %1 %2").arg(returnType, signature));
         }
     }
-    if (!cache) {
+    if (!unit) {
         for (int i = mo->enumeratorOffset(); i < mo->enumeratorCount(); ++i) {
             const QMetaEnum metaEnum = mo->enumerator(i);
             QList<QPair<QByteArray, int>> keys;
@@ -176,20 +188,16 @@ void addLevel(const QMetaObject *mo, const QV4::ExecutableCompilationUnit *unit,
         }
         return;
     }
-    // The meta-object of a QML level also repeats enums of its base; the cache has the file's own.
-    for (int i = 0; i < cache->qmlEnumCount(); ++i) {
-        const QQmlEnumData *data = cache->qmlEnum(i);
-        const QByteArray name = data->name.toUtf8();
-        if (members.enums.count(name))
-            continue;
+    const QV4::CompiledData::Object *root = unit->objectAt(0);
+    for (auto it = root->enumsBegin(); it != root->enumsEnd(); ++it) {
+        const QByteArray name = unit->stringAt(it->nameIndex).toUtf8();
         QList<QPair<QByteArray, int>> keys;
-        for (const QQmlEnumValue &value : data->values)
-            keys.append({value.namedValue.toUtf8(), value.value});
+        for (quint32 i = 0; i < it->nEnumValues; ++i) {
+            const QV4::CompiledData::EnumValue *value = it->enumValueAt(int(i));
+            keys.append({unit->stringAt(value->nameIndex).toUtf8(), value->value});
+        }
         members.enums.emplace(name, enumText(name, keys, false));
     }
-    if (!unit)
-        return;
-    const QV4::CompiledData::Object *root = unit->objectAt(0);
     for (auto it = root->propertiesBegin(); it != root->propertiesEnd(); ++it) {
         if (it->isRequired())
             members.requiredNames.insert(unit->stringAt(it->nameIndex).toUtf8());
@@ -202,14 +210,16 @@ void addLevel(const QMetaObject *mo, const QV4::ExecutableCompilationUnit *unit,
 void addNativeLevels(const QMetaObject *mo, Members &members)
 {
     for (; mo; mo = mo->superClass()) {
-        if (isQtLibraryAddress(mo)) {
+        if (isQtClass(mo)) {
+            while (!isQtLibraryAddress(mo))
+                mo = mo->superClass();
             const QString qmlName = qmlNameOf(mo);
             members.base = QString::fromUtf8(mo->className());
             if (!qmlName.isEmpty())
                 members.base += QStringLiteral(" (%1)").arg(qmlName);
             return;
         }
-        addLevel(mo, nullptr, nullptr, members);
+        addLevel(mo, nullptr, members);
     }
     members.base = QStringLiteral("none");
 }
@@ -234,7 +244,7 @@ QString qtQmlTypeName(const QUrl &url)
     return file.path().replace(QLatin1Char('/'), QLatin1Char('.')) + QLatin1Char('/') + file.baseName();
 }
 
-void addCompositeLevels(const QV4::ExecutableCompilationUnit *rootUnit, Members &members)
+bool addCompositeLevels(const QV4::ExecutableCompilationUnit *rootUnit, Members &members)
 {
     const QQmlPropertyCache *cache = rootUnit->rootPropertyCache().data();
     const QMetaObject *firstNative = cache->firstCppMetaObject();
@@ -245,15 +255,20 @@ void addCompositeLevels(const QV4::ExecutableCompilationUnit *rootUnit, Members 
             break;
         if (!unit)
             unit = compilationUnitOf(mo);
-        if (unit && isQtQmlUrl(unit->finalUrl())) {
+        if (!unit) {
+            fail(QStringLiteral("no compiled file for the QML type %1").arg(QString::fromUtf8(mo->className())));
+            return false;
+        }
+        if (isQtQmlUrl(unit->finalUrl())) {
             members.base = QStringLiteral("%1 (%2)").arg(plainTypeName(QString::fromUtf8(mo->className())),
                                                          qtQmlTypeName(unit->finalUrl()));
-            return;
+            return true;
         }
-        addLevel(mo, unit, cache, members);
+        addLevel(mo, unit, members);
         unit = nullptr;
     }
     addNativeLevels(firstNative, members);
+    return true;
 }
 
 struct QmldirType
@@ -382,7 +397,10 @@ public:
             }
             const QQmlComponentPrivate *d = QQmlComponentPrivate::get(&component);
             Members members;
-            addCompositeLevels(d->compilationUnit.data(), members);
+            if (!addCompositeLevels(d->compilationUnit.data(), members)) {
+                ok = false;
+                continue;
+            }
             QString entry;
             QTextStream typeOut(&entry);
             typeOut << '\n' << (type.singleton ? "singleton " : "") << "type " << type.name << ' '
@@ -515,20 +533,19 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Writes or checks the listing of the library's QML API."));
     parser.addHelpOption();
-    const QCommandLineOption qmlDirOption(QStringLiteral("qml-dir"), QStringLiteral("QML import folder of a build."),
-                                          QStringLiteral("dir"));
-    const QCommandLineOption outputOption(QStringLiteral("output"), QStringLiteral("Write the listing into <dir>."),
-                                          QStringLiteral("dir"));
-    const QCommandLineOption checkOption(QStringLiteral("check"), QStringLiteral("Compare with the listing in <dir>."),
-                                         QStringLiteral("dir"));
-    parser.addOptions({qmlDirOption, outputOption, checkOption});
+    const QString dir = QStringLiteral("dir");
+    parser.addOptions({{QStringLiteral("qml-dir"), QStringLiteral("QML import folder of a build."), dir},
+                       {QStringLiteral("output"), QStringLiteral("Write the listing into <dir>."), dir},
+                       {QStringLiteral("check"), QStringLiteral("Compare with the listing in <dir>."), dir}});
     parser.process(app);
-    if (!parser.isSet(qmlDirOption) || parser.isSet(outputOption) == parser.isSet(checkOption)) {
+    const QString output = parser.value(QStringLiteral("output"));
+    const QString checked = parser.value(QStringLiteral("check"));
+    if (!parser.isSet(QStringLiteral("qml-dir")) || output.isEmpty() == checked.isEmpty()) {
         fail(QStringLiteral("give --qml-dir and one of --output or --check"));
         return 2;
     }
 
-    const QString qmlDir = QDir(parser.value(qmlDirOption)).absolutePath();
+    const QString qmlDir = QDir(parser.value(QStringLiteral("qml-dir"))).absolutePath();
     const QList<Module> modules = findModules(qmlDir);
     if (modules.isEmpty()) {
         fail(QStringLiteral("no library modules under %1").arg(qmlDir));
@@ -548,7 +565,7 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    if (parser.isSet(outputOption))
-        return writeListing(parser.value(outputOption), files) ? 0 : 2;
-    return check(parser.value(checkOption), files);
+    if (!output.isEmpty())
+        return writeListing(output, files) ? 0 : 2;
+    return check(checked, files);
 }
