@@ -13,10 +13,7 @@ ListView {
 
     // Follows the current row, also when a reload or a reordering changes what it holds,
     // until the first click picks a row.
-    property string selectedUrl: {
-        void root.__modelRevision
-        return soundsModel.initialSourceUrl(root.currentIndex)
-    }
+    property string selectedUrl: __modelRevision >= 0 ? soundsModel.initialSourceUrl(currentIndex) : ""
     property bool notification: true
     property alias theme: soundsModel.theme
     readonly property alias audioPlayer: player
@@ -35,12 +32,13 @@ ListView {
 
         text: ringtoneName
         icon.name: ListView.isCurrentItem ? "object-select-symbolic" : ""
+        // The 6.4 linter reports every id of the document as unqualified inside a delegate.
         onClicked: {
-            root.selectedUrl = sourceUrl
-            if (player.playbackState === MediaPlayer.PlayingState)
-                player.pause()
+            root.selectedUrl = sourceUrl // qmllint disable unqualified
+            if (player.playbackState === MediaPlayer.PlayingState) // qmllint disable unqualified
+                player.pause() // qmllint disable unqualified
             else
-                player.play()
+                player.play() // qmllint disable unqualified
         }
     }
 

@@ -46,12 +46,26 @@ int SoundsPickerModel::rowCount(const QModelIndex &parent) const
 
 QVariant SoundsPickerModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || index.parent().isValid() || index.row() >= d->soundFiles.size())
         return {};
     const QString &url = d->soundFiles.at(index.row());
-    if (role == RingtoneNameRole)
+    switch (role) {
+    case RingtoneNameRole:
         return displayName(url);
-    return url;
+    // Roles whose values views read as something else than text (a check box, an icon, a
+    // size): a URL there would show a check box on every row of a widget list.
+    case Qt::DecorationRole:
+    case Qt::FontRole:
+    case Qt::TextAlignmentRole:
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+    case Qt::CheckStateRole:
+    case Qt::SizeHintRole:
+    case Qt::InitialSortOrderRole:
+        return {};
+    default:
+        return url;
+    }
 }
 
 QHash<int, QByteArray> SoundsPickerModel::roleNames() const

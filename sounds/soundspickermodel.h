@@ -32,7 +32,8 @@ public:
     ~SoundsPickerModel() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    // The display name for RingtoneNameRole, the URL for every other role.
+    // The display name for RingtoneNameRole; the URL for the display role, sourceUrl and
+    // every other text role.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 

@@ -59,7 +59,7 @@ QQC2.Popup {
                 }
             }
 
-            contentItem: RowLayout {
+            contentItem: RowLayout { // qmllint disable deferred-property-id
                 spacing: Tavinoro.Units.largeSpacing
 
                 Item {
@@ -134,8 +134,7 @@ QQC2.Popup {
             // A footer that hides itself gives its room back to the content.
             Layout.preferredHeight: root.footer && root.footer.visible
                                     ? Math.min(root.footer.implicitHeight, Tavinoro.Units.gridUnit * 12) : 0
-            // Only subtypes that declare hideCaption have one, hence the look-up by name.
-            visible: root.footer !== null && root["hideCaption"] !== true
+            visible: root.footer !== null && !root.__captionHidden(root)
         }
     }
 
@@ -148,6 +147,11 @@ QQC2.Popup {
     property Item __shownLeading: null
     property Item __shownContent: null
     property Item __shownFooter: null
+
+    // Only subtypes that declare hideCaption have one: a plain popup always shows its footer.
+    function __captionHidden(popup) {
+        return popup.hideCaption === true
+    }
 
     function __place(item: Item, shown: Item, holder: Item): Item {
         if (!item)

@@ -86,6 +86,8 @@ AbstractMaximizeComponent {
             interactive: !viewHover.hovered && count > 1
             model: root.model
 
+            // The 6.4 linter reports every id of the document as unqualified inside a delegate.
+            // qmllint disable unqualified
             delegate: DelegateChooser {
                 role: "type"
 
@@ -132,6 +134,7 @@ AbstractMaximizeComponent {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
 
         HoverHandler {
@@ -184,7 +187,7 @@ AbstractMaximizeComponent {
             }
         }
 
-        contentItem: QQC2.ScrollView {
+        contentItem: QQC2.ScrollView { // qmllint disable deferred-property-id
             contentWidth: captionLabel.width - captionLabel.padding * 2
             QQC2.ScrollBar.vertical.policy: QQC2.ScrollBar.AlwaysOn
             QQC2.ScrollBar.horizontal.policy: QQC2.ScrollBar.AsNeeded

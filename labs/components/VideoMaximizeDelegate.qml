@@ -163,7 +163,7 @@ Item {
 
             background: ControlsBackground {}
 
-            contentItem: RowLayout {
+            contentItem: RowLayout { // qmllint disable deferred-property-id
                 spacing: Tavinoro.Units.smallSpacing
 
                 QQC2.ToolButton {
@@ -174,16 +174,17 @@ Item {
                     action: __playing ? root.pauseAction : root.playAction
                 }
 
+                // The linter cannot see through the Video item's aliases to its player.
                 QQC2.Slider {
                     Layout.fillWidth: true
                     from: 0
-                    to: video.duration
-                    value: video.position
+                    to: video.duration // qmllint disable type
+                    value: video.position // qmllint disable type
                     onMoved: video.seek(value)
                 }
 
                 QQC2.Label {
-                    text: root.getTimeString(video.position) + "/" + root.getTimeString(video.duration)
+                    text: root.getTimeString(video.position) + "/" + root.getTimeString(video.duration) // qmllint disable type
                     textFormat: Text.PlainText
                 }
 
@@ -213,7 +214,7 @@ Item {
                         closePolicy: QQC2.Popup.NoAutoClose
                         visible: volumeButton.hovered || popupHover.hovered || volumeSlider.hovered || volumeTimer.running
 
-                        background: ControlsBackground {
+                        background: ControlsBackground { // qmllint disable deferred-property-id
                             HoverHandler {
                                 id: popupHover
 
@@ -224,7 +225,7 @@ Item {
                             }
                         }
 
-                        contentItem: Item {
+                        contentItem: Item { // qmllint disable deferred-property-id
                             implicitWidth: volumeSlider.implicitWidth
                             implicitHeight: volumeSlider.implicitHeight
 
@@ -297,7 +298,7 @@ Item {
 
     readonly property real __padding: padding
     readonly property real __scale: scaleFactor
-    readonly property size __resolution: video.metaData.value(MediaMetaData.Resolution) ?? Qt.size(0, 0)
+    readonly property size __resolution: video.metaData.value(MediaMetaData.Resolution) ?? Qt.size(0, 0) // qmllint disable unqualified
     readonly property real __fallbackSize: Tavinoro.Units.gridUnit * 10
     // Without a given size or metadata (always so before a download) the box takes the size of
     // the temporary image, at least the fallback, so that the download button has room.
