@@ -44,10 +44,12 @@ QQC2.Popup {
 
         QQC2.Control {
             Layout.fillWidth: true
-            padding: 0
-            topPadding: root.__safeTop
-            leftPadding: root.__safeLeft
-            rightPadding: root.__safeRight
+            // The styles give a plain control no padding: without some, the title would touch
+            // the window's edge.
+            padding: Tavinoro.Units.smallSpacing
+            topPadding: root.__safeTop + padding
+            leftPadding: root.__safeLeft + padding
+            rightPadding: root.__safeRight + padding
 
             background: Rectangle {
                 color: Tavinoro.Theme.alternateBackgroundColor
@@ -72,6 +74,8 @@ QQC2.Popup {
 
                 ColumnLayout {
                     Layout.fillWidth: true
+                    // The labels' limits are theirs: the column takes the room the actions leave.
+                    Layout.maximumWidth: Number.POSITIVE_INFINITY
                     spacing: Tavinoro.Units.smallSpacing
 
                     QQC2.Label {

@@ -136,10 +136,11 @@ Item {
                 const popup = makePopup()
                 openPopup(popup)
                 const bar = titleBar(popup)
-                compare(bar.topPadding, 10)
-                compare(bar.leftPadding, 20)
-                compare(bar.rightPadding, 30)
-                compare(bar.bottomPadding, 0)
+                const spacing = Tavinoro.Units.smallSpacing
+                compare(bar.topPadding, 10 + spacing)
+                compare(bar.leftPadding, 20 + spacing)
+                compare(bar.rightPadding, 30 + spacing)
+                compare(bar.bottomPadding, spacing)
             }
 
             function test_contentFillsItsArea() {

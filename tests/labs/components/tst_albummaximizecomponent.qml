@@ -143,6 +143,23 @@ Item {
                 compare(album.currentIndex, data.expected)
             }
 
+            // The page in view is the current one, also when it was chosen before opening.
+            function test_currentPageInView_data() {
+                return [
+                    { tag: "first", initialIndex: 0 },
+                    { tag: "middle", initialIndex: 1 },
+                    { tag: "last", initialIndex: 2 },
+                ]
+            }
+
+            function test_currentPageInView(data) {
+                const album = openAlbum({ model: makeModel(["image", "image", "image"]), initialIndex: data.initialIndex })
+                const list = view(album)
+                compare(album.currentIndex, data.initialIndex)
+                tryCompare(list, "contentX", album.currentItem.x)
+                compare(list.indexAt(list.contentX + list.width / 2, list.contentY + list.height / 2), data.initialIndex)
+            }
+
             function test_pagesFollowTheType() {
                 const album = openAlbum({ model: makeModel(["image", "video"]) })
                 compare(album.currentItem.type, AlbumModelItem.Image)
