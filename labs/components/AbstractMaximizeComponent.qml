@@ -75,7 +75,7 @@ QQC2.Popup {
                 ColumnLayout {
                     Layout.fillWidth: true
                     // The labels' limits are theirs: the column takes the room the actions leave.
-                    Layout.maximumWidth: Number.POSITIVE_INFINITY
+                    Layout.maximumWidth: Infinity
                     spacing: Tavinoro.Units.smallSpacing
 
                     QQC2.Label {
