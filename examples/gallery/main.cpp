@@ -20,6 +20,8 @@
 #include <ylocalizedcontext.h>
 #endif
 
+#include "gallerysoundtheme.h"
+
 namespace {
 void settle(int milliseconds)
 {
@@ -81,6 +83,8 @@ int main(int argc, char *argv[])
     parser.addOption(renderOption);
     parser.process(app);
 
+    // Before the engine: the media page's sound picker lists this theme.
+    const GallerySoundTheme soundTheme;
     QQmlApplicationEngine engine;
     // Run from the build tree without installing, or from the installed modules.
     engine.addImportPath(QStringLiteral(VELMORA_QML_INSTALL_DIR));
