@@ -84,13 +84,8 @@ AbstractMaximizeComponent {
             keyNavigationWraps: false
             // Mouse users page with the buttons and keys: a drag may be meant for the image.
             interactive: !viewHover.hovered && count > 1
-            model: root.model
-            // Pages made before the view had its size (on opening) all stand at 0: lay them out
-            // again, with the current one in view.
-            onWidthChanged: {
-                forceLayout()
-                positionViewAtIndex(currentIndex, ListView.Beginning)
-            }
+            // Without a size every page would fit in the view, and it would make them all.
+            model: width > 0 ? root.model : null
 
             // The 6.4 linter reports every id of the document as unqualified inside a delegate.
             // qmllint disable unqualified

@@ -110,10 +110,13 @@ Item {
         }
     }
 
-    QQC2.BusyIndicator {
+    // Made only while it shows: most pages have their image at once.
+    Loader {
         anchors.centerIn: parent
-        visible: image.status !== Image.Ready && tempImage.status !== Image.Ready
-        running: visible
+        active: image.status !== Image.Ready && tempImage.status !== Image.Ready
+        sourceComponent: QQC2.BusyIndicator {
+            running: true
+        }
     }
 
     // Above the image: a left click on the image closes the album too.

@@ -49,8 +49,9 @@ Item {
             return image(page).children[0]
         }
 
+        // The busy indicator, while one is made.
         function busyIndicator(page) {
-            return page.children[1]
+            return page.children[1].item
         }
 
         // The box that fits the page less its padding, from the given size or the image's own.
@@ -131,7 +132,7 @@ Item {
             const page = makePage({ tempSource: mediaFixtures.thumbnail.url, sourceWidth: 300, sourceHeight: 200 })
             tryCompare(tempImage(page), "status", Image.Ready)
             verify(tempImage(page).visible)
-            verify(!busyIndicator(page).visible)
+            compare(busyIndicator(page), null)
             compare(tempImage(page).width, 300)
             compare(tempImage(page).height, 200)
             page.source = mediaFixtures.landscape.url
@@ -143,9 +144,13 @@ Item {
             const page = makePage({ sourceWidth: 300, sourceHeight: 200 })
             verify(busyIndicator(page).visible)
             verify(busyIndicator(page).running)
+            const busy = busyIndicator(page)
+            const centre = busy.mapToItem(page, busy.width / 2, busy.height / 2)
+            compare(centre.x, page.width / 2)
+            compare(centre.y, page.height / 2)
             page.source = mediaFixtures.landscape.url
             tryCompare(image(page), "status", Image.Ready)
-            verify(!busyIndicator(page).visible)
+            compare(busyIndicator(page), null)
         }
 
         function test_pauseAndPlayTheAnimation() {
