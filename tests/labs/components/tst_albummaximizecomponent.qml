@@ -143,6 +143,15 @@ Item {
                 compare(album.currentIndex, data.expected)
             }
 
+            function test_currentIndexSetBeforeOpening() {
+                const album = createTemporaryObject(albumComponent, window, { model: makeModel(["image", "image", "image"]) })
+                album.currentIndex = 2
+                album.open()
+                tryCompare(album, "opened", true)
+                compare(album.currentIndex, 2)
+                compare(album.currentItem.source, album.model[2].source)
+            }
+
             // The page in view is the current one, also when it was chosen before opening.
             function test_currentPageInView_data() {
                 return [
