@@ -87,10 +87,7 @@ void SoundsPickerModel::setNotification(bool notification)
         return;
     d->notification = notification;
     // Wherever the theme lies, user or system location: loadFiles() finds the kind's folder.
-    beginResetModel();
-    loadFiles();
-    endResetModel();
-    rearrange();
+    reload();
     Q_EMIT notificationChanged();
 }
 
@@ -116,10 +113,7 @@ void SoundsPickerModel::setTheme(const QString &theme)
     if (d->theme == theme)
         return;
     d->theme = theme;
-    beginResetModel();
-    loadFiles();
-    endResetModel();
-    rearrange();
+    reload();
     Q_EMIT themeChanged();
 }
 
@@ -128,6 +122,14 @@ QString SoundsPickerModel::initialSourceUrl(int index) const
     if (index < 0 || index >= d->soundFiles.size())
         return QString();
     return d->soundFiles.at(index);
+}
+
+void SoundsPickerModel::reload()
+{
+    beginResetModel();
+    loadFiles();
+    endResetModel();
+    rearrange();
 }
 
 void SoundsPickerModel::loadFiles()

@@ -54,6 +54,8 @@ Q_SIGNALS:
     void themeChanged();
 
 private:
+    // The list anew, inside a reset, default sounds first.
+    void reload();
     void loadFiles();
     void rearrange();
 

@@ -46,18 +46,8 @@ Item {
         autoTransform: true
         asynchronous: true
 
-        Behavior on width {
-            NumberAnimation {
-                duration: Tavinoro.Units.longDuration
-                easing.type: Easing.InOutCubic
-            }
-        }
-        Behavior on height {
-            NumberAnimation {
-                duration: Tavinoro.Units.longDuration
-                easing.type: Easing.InOutCubic
-            }
-        }
+        Behavior on width { SizeAnimation {} }
+        Behavior on height { SizeAnimation {} }
 
         transform: [
             Rotation {
@@ -78,18 +68,8 @@ Item {
                 xScale: root.__scale
                 yScale: root.__scale
 
-                Behavior on xScale {
-                    NumberAnimation {
-                        duration: Tavinoro.Units.longDuration
-                        easing.type: Easing.InOutCubic
-                    }
-                }
-                Behavior on yScale {
-                    NumberAnimation {
-                        duration: Tavinoro.Units.longDuration
-                        easing.type: Easing.InOutCubic
-                    }
-                }
+                Behavior on xScale { SizeAnimation {} }
+                Behavior on yScale { SizeAnimation {} }
             }
         ]
 
@@ -124,6 +104,12 @@ Item {
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton
         onClicked: root.backgroundClicked()
+    }
+
+    // Sizes, turns and zooms move in the same time.
+    component SizeAnimation: NumberAnimation {
+        duration: Tavinoro.Units.longDuration
+        easing.type: Easing.InOutCubic
     }
 
     readonly property real __padding: padding

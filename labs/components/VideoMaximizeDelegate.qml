@@ -79,18 +79,8 @@ Item {
         }
         Component.onDestruction: video.stop()
 
-        Behavior on width {
-            NumberAnimation {
-                duration: Tavinoro.Units.longDuration
-                easing.type: Easing.InOutCubic
-            }
-        }
-        Behavior on height {
-            NumberAnimation {
-                duration: Tavinoro.Units.longDuration
-                easing.type: Easing.InOutCubic
-            }
-        }
+        Behavior on width { SizeAnimation {} }
+        Behavior on height { SizeAnimation {} }
 
         transform: Scale {
             origin.x: video.width / 2
@@ -98,18 +88,8 @@ Item {
             xScale: root.__scale
             yScale: root.__scale
 
-            Behavior on xScale {
-                NumberAnimation {
-                    duration: Tavinoro.Units.longDuration
-                    easing.type: Easing.InOutCubic
-                }
-            }
-            Behavior on yScale {
-                NumberAnimation {
-                    duration: Tavinoro.Units.longDuration
-                    easing.type: Easing.InOutCubic
-                }
-            }
+            Behavior on xScale { SizeAnimation {} }
+            Behavior on yScale { SizeAnimation {} }
         }
 
         HoverHandler {
@@ -294,6 +274,12 @@ Item {
     function __restartTimers() {
         controlsTimer.restart()
         volumeTimer.restart()
+    }
+
+    // Sizes, turns and zooms move in the same time.
+    component SizeAnimation: NumberAnimation {
+        duration: Tavinoro.Units.longDuration
+        easing.type: Easing.InOutCubic
     }
 
     readonly property real __padding: padding

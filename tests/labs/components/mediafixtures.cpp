@@ -5,15 +5,11 @@
 #include "quicktestfixtures.h"
 
 #include <QColor>
-#include <QFile>
 #include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QVariantMap>
-
-#include <cstdlib>
 
 namespace {
 QVariantMap g_images;
@@ -37,23 +33,16 @@ void writeImage(const QTemporaryDir &dir, const QString &name, int width, int he
 
 void velmoraSetUpFixtures()
 {
-    static QTemporaryDir dir;
-    if (!dir.isValid()) {
-        qCritical("No temporary folder for the fixtures");
-        std::abort();
-    }
+    const QTemporaryDir &dir = velmoraFixtureFolder();
     writeImage(dir, QStringLiteral("landscape"), 120, 80, QColor(0x2e, 0x86, 0xc1));
     writeImage(dir, QStringLiteral("portrait"), 60, 90, QColor(0xc0, 0x39, 0x2b));
     writeImage(dir, QStringLiteral("thumbnail"), 24, 16, QColor(0x27, 0xae, 0x60));
     // Larger than the pages of the tests, which shrink it.
     writeImage(dir, QStringLiteral("large"), 900, 700, QColor(0x8e, 0x44, 0xad));
 
-    QFile video(dir.filePath(QStringLiteral("clip.ogv")));
-    if (!video.open(QIODevice::WriteOnly)) {
-        qCritical("Cannot write the fixture %s", qPrintable(video.fileName()));
-        std::abort();
-    }
-    g_images.insert(QStringLiteral("video"), QVariantMap{{QStringLiteral("url"), QUrl::fromLocalFile(video.fileName()).toString()}});
+    const QString video = dir.filePath(QStringLiteral("clip.ogv"));
+    velmoraWriteEmptyFixture(video);
+    g_images.insert(QStringLiteral("video"), QVariantMap{{QStringLiteral("url"), QUrl::fromLocalFile(video).toString()}});
 }
 
 void velmoraSetUpEngine(QQmlEngine *engine)
