@@ -1,5 +1,5 @@
 // Paging through an album of 1,000 images, one page after the other, against a plain
-// horizontal ListView of Image pages over the same entries.
+// horizontal ListView of image pages over the same entries.
 
 #include "qmlbenchmark.h"
 
@@ -79,8 +79,17 @@ private Q_SLOTS:
         pageThrough(album);
     }
 
+    // Image shares decoded pictures through the pixmap cache; AnimatedImage, which the album's
+    // pages use so that animations play, decodes each page's anew.
+    void plainListView_data()
+    {
+        QTest::addColumn<QByteArray>("imageType");
+        QTest::newRow("Image") << QByteArray("Image");
+        QTest::newRow("AnimatedImage") << QByteArray("AnimatedImage");
+    }
     void plainListView()
     {
+        QFETCH(QByteArray, imageType);
         const auto component = compile(
             "import QtQuick\n"
             "ListView {\n"
@@ -95,7 +104,7 @@ private Q_SLOTS:
             "    delegate: Item {\n"
             "        required property int index\n"
             "        width: ListView.view.width; height: ListView.view.height\n"
-            "        Image { anchors.centerIn: parent; source: view.image; asynchronous: true;"
+            "        " + imageType + " { anchors.centerIn: parent; source: view.image; asynchronous: true;"
             " fillMode: Image.PreserveAspectFit }\n"
             "    }\n"
             "}\n");
