@@ -147,34 +147,27 @@ QQC2.Popup {
     readonly property real __safeLeft: parent ? parent.SafeArea.margins.left : 0
     readonly property real __safeRight: parent ? parent.SafeArea.margins.right : 0
     readonly property real __safeBottom: parent ? parent.SafeArea.margins.bottom : 0
-    // What each area shows now: a new item takes the place of the one before.
-    property Item __shownLeading: null
-    property Item __shownContent: null
-    property Item __shownFooter: null
-
     // Only subtypes that declare hideCaption have one: a plain popup always shows its footer.
     function __captionHidden(popup) {
         return popup.hideCaption === true
     }
 
-    function __place(item: Item, shown: Item, holder: Item): Item {
+    // A new item takes the place of the one before, which leaves the area.
+    function __place(item: Item, holder: Item) {
         if (!item)
-            return shown
-        if (shown && shown !== item) {
-            shown.anchors.fill = undefined
-            shown.parent = null
+            return
+        for (let i = holder.children.length - 1; i >= 0; --i) {
+            const shown = holder.children[i]
+            if (shown !== item) {
+                shown.anchors.fill = undefined
+                shown.parent = null
+            }
         }
         item.parent = holder
         item.anchors.fill = holder
-        return item
     }
 
-    onLeadingChanged: __shownLeading = __place(leading, __shownLeading, leadingHolder)
-    onContentChanged: __shownContent = __place(content, __shownContent, contentHolder)
-    onFooterChanged: __shownFooter = __place(footer, __shownFooter, footerHolder)
-    Component.onCompleted: {
-        __shownLeading = __place(leading, __shownLeading, leadingHolder)
-        __shownContent = __place(content, __shownContent, contentHolder)
-        __shownFooter = __place(footer, __shownFooter, footerHolder)
-    }
+    onLeadingChanged: __place(leading, leadingHolder)
+    onContentChanged: __place(content, contentHolder)
+    onFooterChanged: __place(footer, footerHolder)
 }
