@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls as QQC2
-import QtQuick.Layouts
 import Qt.labs.qmlmodels
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.components as TavinoroComponents

@@ -74,7 +74,7 @@ Item {
         source: root.source
 
         onSourceChanged: {
-            if (root.source !== "" && root.autoPlay && root.ListView.isCurrentItem)
+            if (root.source !== "" && root.autoPlay && root.ListView.isCurrentItem && root.playAction)
                 root.playAction.trigger()
         }
         Component.onDestruction: video.stop()
