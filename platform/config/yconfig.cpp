@@ -237,20 +237,18 @@ struct FileLayer
         applyPersistentChanges(merged);
 
         QSaveFile file(path);
-        std::optional<YConfigFile::Stamp> written;
         bool ok = file.open(QIODevice::WriteOnly);
         if (ok) {
             file.write(YConfigFile::serialize(merged));
-            ok = file.flush();
-            written = YConfigFile::stampOf(file.handle());
-            ok = file.commit() && ok;
+            ok = file.commit();
         }
         disk = std::move(merged);
         if (!ok) {
             qCWarning(lcConfig).noquote() << "Cannot save" << path << ":" << file.errorString();
             return false;
         }
-        stamp = written;
+        // Still under the lock, so no other writer of this library can have come in between.
+        stamp = YConfigFile::stampOf(path);
         dropPersistentChanges();
         return true;
     }

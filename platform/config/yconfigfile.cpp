@@ -1,11 +1,12 @@
 #include "yconfigfile_p.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #ifdef Q_OS_UNIX
-#include <QFile>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -93,6 +94,23 @@ void appendEscaped(QString &out, QStringView text, qsizetype i, bool inListItem)
         out += c;
 }
 
+// Whether escapeKey() (`key`) or escapeValue() would change the text; most texts need nothing.
+bool needsEscaping(QStringView text, bool key)
+{
+    if (text.isEmpty())
+        return false;
+    if (text.front() == u' ' || text.back() == u' ')
+        return true;
+    if (key && (text.front() == u'[' || text.front() == u'#' || text.front() == u';'))
+        return true;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (isControl(u) || u == u'\\' || c.isSurrogate() || (key && u == u'='))
+            return true;
+    }
+    return false;
+}
+
 // A space at either end of the whole text would be trimmed away by the reader.
 QString protectEnds(QString text)
 {
@@ -138,6 +156,16 @@ int hexValue(QStringView digits)
     return value;
 }
 
+// Printable ASCII and tabs: nothing to decode, nothing to refuse.
+bool isPlainAscii(QByteArrayView bytes)
+{
+    for (char c : bytes) {
+        if ((uchar(c) < 0x20 && c != '\t') || uchar(c) >= 0x7f)
+            return false;
+    }
+    return true;
+}
+
 class Parser
 {
 public:
@@ -148,11 +176,10 @@ public:
 
     YConfigFile::Document document;
 
+    // `raw` is kept as it stands, a carriage return at its end included.
     void line(QByteArrayView raw, qsizetype number)
     {
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        const QByteArrayView bytes = trimmedBlanks(raw);
+        const QByteArrayView bytes = trimmedBlanks(raw.endsWith('\r') ? raw.chopped(1) : raw);
         if (bytes.isEmpty())
             return;
         const bool header = bytes.startsWith('[');
@@ -166,6 +193,8 @@ public:
         QString text;
         if (raw.size() > YConfigFile::MaxLineLength) {
             problem = "is longer than the limit";
+        } else if (isPlainAscii(bytes)) {
+            text = QString::fromLatin1(bytes);
         } else {
             m_decoder.resetState();
             text = m_decoder(bytes);
@@ -192,6 +221,7 @@ public:
                 return;
             }
             m_group = YConfigFile::unescape(trimmedBlanks(QStringView(text).mid(1, text.size() - 2)));
+            m_entries = nullptr;
             m_rejecting = false;
             return;
         }
@@ -217,7 +247,15 @@ public:
             keep(raw);
             return;
         }
-        document.groups[m_group].insert(key, trimmedBlanks(QStringView(text).mid(equals + 1)).toString());
+        // The line's text becomes the value, without another copy.
+        const QStringView value = trimmedBlanks(QStringView(text).mid(equals + 1));
+        const qsizetype start = value.data() - text.constData();
+        text.truncate(start + value.size());
+        text.remove(0, start);
+        if (!m_entries)
+            m_entries = &document.groups[m_group];
+        // Files are mostly written in key order: the end is the place to look first.
+        m_entries->insert(m_entries->cend(), key, text);
     }
 
 private:
@@ -231,6 +269,8 @@ private:
 
     QString m_source;
     QString m_group;
+    // The entries of m_group, once it has one.
+    YConfigFile::Entries *m_entries = nullptr;
     bool m_rejecting = false;
     // The mark is stripped from the start of the file only; within a line it is content.
     QStringDecoder m_decoder{QStringDecoder::Utf8,
@@ -254,8 +294,10 @@ YConfigFile::Stamp stampOfStat(const struct stat &info)
     stamp.size = qint64(info.st_size);
 #ifdef Q_OS_DARWIN
     stamp.modified = qint64(info.st_mtimespec.tv_sec) * 1000000000 + info.st_mtimespec.tv_nsec;
+    stamp.changed = qint64(info.st_ctimespec.tv_sec) * 1000000000 + info.st_ctimespec.tv_nsec;
 #else
     stamp.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
 #endif
     return stamp;
 }
@@ -289,7 +331,21 @@ Document parse(QByteArrayView bytes, const QString &source)
 
 QByteArray serialize(const Document &document)
 {
+    qsizetype estimate = 0;
+    for (const Entries &entries : document.groups) {
+        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+            estimate += entry.key().size() + entry.value().size() + 2;
+    }
     QByteArray out;
+    out.reserve(estimate + estimate / 8);
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const auto appendUtf8 = [&out, &encoder](QStringView text) {
+        const qsizetype size = out.size();
+        out.resize(size + encoder.requiredSpace(text.size()));
+        const char *end = encoder.appendToBuffer(out.data() + size, text);
+        out.truncate(end - out.constData());
+    };
+
     bool first = true;
     auto group = document.groups.cbegin();
     auto unread = document.unread.cbegin();
@@ -314,7 +370,7 @@ QByteArray serialize(const Document &document)
             if (!first)
                 out += '\n';
             out += '[';
-            out += escapeValue(name).toUtf8();
+            appendUtf8(escapeValue(name));
             out += "]\n";
         }
         first = false;
@@ -322,9 +378,9 @@ QByteArray serialize(const Document &document)
             appendLines(out, lines->notes);
         if (entries) {
             for (auto entry = entries->cbegin(); entry != entries->cend(); ++entry) {
-                out += escapeKey(entry.key()).toUtf8();
+                appendUtf8(escapeKey(entry.key()));
                 out += '=';
-                out += entry.value().toUtf8();
+                appendUtf8(entry.value());
                 out += '\n';
             }
         }
@@ -412,14 +468,6 @@ std::optional<Stamp> stampOf(const QString &path)
     return stampOfStat(info);
 }
 
-std::optional<Stamp> stampOf(int handle)
-{
-    struct stat info;
-    if (handle < 0 || ::fstat(handle, &info) != 0)
-        return std::nullopt;
-    return stampOfStat(info);
-}
-
 #else
 
 ReadResult read(const QString &path)
@@ -461,18 +509,16 @@ std::optional<Stamp> stampOf(const QString &path)
     Stamp stamp;
     stamp.size = info.size();
     stamp.modified = info.lastModified().toMSecsSinceEpoch();
+    stamp.changed = info.metadataChangeTime().toMSecsSinceEpoch();
     return stamp;
-}
-
-std::optional<Stamp> stampOf(int)
-{
-    return std::nullopt;
 }
 
 #endif
 
 QString escapeKey(const QString &key)
 {
+    if (!needsEscaping(key, true))
+        return key;
     QString out;
     out.reserve(key.size());
     for (qsizetype i = 0; i < key.size(); ++i) {
@@ -488,6 +534,8 @@ QString escapeKey(const QString &key)
 
 QString escapeValue(const QString &value)
 {
+    if (!needsEscaping(value, false))
+        return value;
     QString out;
     out.reserve(value.size());
     for (qsizetype i = 0; i < value.size(); ++i)

@@ -74,12 +74,15 @@ struct Stamp
     quint64 device = 0;
     quint64 inode = 0;
     qint64 size = -1;
-    qint64 modified = 0; // nanoseconds where the system has them
+    // Nanoseconds where the system has them. The status change time catches edits that
+    // keep the size and set the modification time back.
+    qint64 modified = 0;
+    qint64 changed = 0;
 
     friend bool operator==(const Stamp &a, const Stamp &b)
     {
         return a.device == b.device && a.inode == b.inode && a.size == b.size
-            && a.modified == b.modified;
+            && a.modified == b.modified && a.changed == b.changed;
     }
     friend bool operator!=(const Stamp &a, const Stamp &b) { return !(a == b); }
 };
@@ -110,8 +113,6 @@ QByteArray serialize(const Document &document);
 ReadResult read(const QString &path);
 // The stamp of what is at `path` now (through symbolic links); none when nothing is there.
 std::optional<Stamp> stampOf(const QString &path);
-// The stamp of an open file.
-std::optional<Stamp> stampOf(int handle);
 
 QString escapeKey(const QString &key);
 QString escapeValue(const QString &value);

@@ -451,6 +451,31 @@ private Q_SLOTS:
         QCOMPARE(value.value<YConfig *>(), &config);
     }
 
+    // Copies name the same group of the same configuration; a group moved from is invalid
+    // rather than broken.
+    void test_groupIsAValue()
+    {
+        YConfig config(FileName);
+        YConfigGroup group(&config, QStringLiteral("G"));
+        YConfigGroup copy = group;
+        copy.writeEntry("k", QStringLiteral("v"), YConfigBase::WriteConfigFlags());
+        QCOMPARE(group.readEntry("k", QString()), QStringLiteral("v"));
+        QCOMPARE(copy.name(), group.name());
+        QCOMPARE(copy.config(), group.config());
+
+        YConfigGroup other(&config, QStringLiteral("Other"));
+        copy = other;
+        QCOMPARE(copy.name(), QStringLiteral("Other"));
+        QCOMPARE(group.name(), QStringLiteral("G"));
+
+        YConfigGroup moved = std::move(group);
+        QCOMPARE(moved.name(), QStringLiteral("G"));
+        QVERIFY(!group.isValid());
+        QCOMPARE(group.readEntry("k", QStringLiteral("default")), QStringLiteral("default"));
+        group = moved;
+        QCOMPARE(group.readEntry("k", QString()), QStringLiteral("v"));
+    }
+
     void test_invalidGroup()
     {
         YConfigGroup group;
