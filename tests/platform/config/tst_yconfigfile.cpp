@@ -407,6 +407,10 @@ private Q_SLOTS:
             << EntryList{{QStringLiteral("Big"), QStringLiteral("after"), QStringLiteral("2")},
                          {QStringLiteral("Big"), QStringLiteral("before"), QStringLiteral("1")}}
             << KeptLines{{QStringLiteral("Big"), longLine}};
+        QTest::newRow("Windows line ends")
+            << QByteArray("[G]\r\nk=v\r\njust words\r\n; note\r\r\n") << QList<int>{3, 4}
+            << EntryList{{QStringLiteral("G"), QStringLiteral("k"), QStringLiteral("v")}}
+            << KeptLines{{QStringLiteral("G"), "just words\r"}, {QStringLiteral("G"), "; note\r\r"}};
         // Comments are no fault: they are kept without a warning.
         QTest::newRow("comments")
             << QByteArray("# about the file\ntop=1\n[G]\n; about G\nk=v\n  # indented\n") << QList<int>()
