@@ -159,6 +159,13 @@ void compareEntries(YConfig &config, const EntryList &expected)
     for (const QStringList &entry : expected)
         QCOMPARE(YConfigGroup(&config, entry.at(0)).readEntry(entry.at(1), QString()), entry.at(2));
 }
+
+// What a new object reads from the file.
+void compareFile(const EntryList &expected)
+{
+    YConfig config(FileName, YConfig::SimpleConfig);
+    compareEntries(config, expected);
+}
 }
 
 class TestYConfigFile : public QObject
@@ -611,9 +618,8 @@ private Q_SLOTS:
         QCOMPARE(ConfigLocation::read(FileName), original);
         // Once it can be read, the pending change is merged into it.
         QVERIFY(config.sync());
-        YConfig reread(FileName, YConfig::SimpleConfig);
-        compareEntries(reread, {{QStringLiteral("G"), QStringLiteral("added"), QStringLiteral("pending")},
-                                {QStringLiteral("G"), QStringLiteral("kept"), QStringLiteral("1")}});
+        compareFile({{QStringLiteral("G"), QStringLiteral("added"), QStringLiteral("pending")},
+                     {QStringLiteral("G"), QStringLiteral("kept"), QStringLiteral("1")}});
     }
 
     // Only a regular file is opened: a FIFO would block the opening process until someone
@@ -689,11 +695,10 @@ private Q_SLOTS:
             QVERIFY(config.sync());
         }
         QCOMPARE(QFileInfo(ConfigLocation::filePath(FileName)).symLinkTarget(), target);
-        YConfig reread(FileName, YConfig::SimpleConfig);
         EntryList expected{{QStringLiteral("G"), QStringLiteral("added"), QStringLiteral("through the link")}};
         if (!dangling)
             expected.append({QStringLiteral("G"), QStringLiteral("kept"), QStringLiteral("1")});
-        compareEntries(reread, expected);
+        compareFile(expected);
     }
 
     // A lock file whose owner cannot be read was left by a writer that died before writing its
@@ -726,9 +731,8 @@ private Q_SLOTS:
             if (!byDestructor)
                 QVERIFY(config.sync());
         }
-        YConfig reread(FileName, YConfig::SimpleConfig);
-        compareEntries(reread, {{QStringLiteral("G"), QStringLiteral("added"), QStringLiteral("1")},
-                                {QStringLiteral("G"), QStringLiteral("kept"), QStringLiteral("1")}});
+        compareFile({{QStringLiteral("G"), QStringLiteral("added"), QStringLiteral("1")},
+                     {QStringLiteral("G"), QStringLiteral("kept"), QStringLiteral("1")}});
         QVERIFY(!QFileInfo::exists(lock.fileName()));
     }
 
@@ -751,9 +755,8 @@ private Q_SLOTS:
             YConfigGroup(&config, QStringLiteral("G")).writeEntry("added", QStringLiteral("at exit"));
         }
         QVERIFY(writer->wait());
-        YConfig reread(FileName, YConfig::SimpleConfig);
-        compareEntries(reread, {{QStringLiteral("G"), QStringLiteral("added"), QStringLiteral("at exit")},
-                                {QStringLiteral("G"), QStringLiteral("kept"), QStringLiteral("1")}});
+        compareFile({{QStringLiteral("G"), QStringLiteral("added"), QStringLiteral("at exit")},
+                     {QStringLiteral("G"), QStringLiteral("kept"), QStringLiteral("1")}});
     }
 
     // A sync that finds the file as it left it writes from memory; any change by someone else
@@ -791,9 +794,8 @@ private Q_SLOTS:
 
         YConfigGroup(&mine, QStringLiteral("G")).writeEntry("mine", QStringLiteral("3"));
         QVERIFY(mine.sync());
-        YConfig reread(FileName, YConfig::SimpleConfig);
-        compareEntries(reread, {{QStringLiteral("G"), QStringLiteral("mine"), QStringLiteral("3")},
-                                {QStringLiteral("G"), QStringLiteral("theirs"), QStringLiteral("2")}});
+        compareFile({{QStringLiteral("G"), QStringLiteral("mine"), QStringLiteral("3")},
+                     {QStringLiteral("G"), QStringLiteral("theirs"), QStringLiteral("2")}});
     }
 };
 
