@@ -4,11 +4,11 @@
 #include "configtestsupport.h"
 #include "testsupport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLockFile>
-#include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -34,7 +34,8 @@ using EntryList = QList<QStringList>;
 // Lines as {group, bytes}.
 using KeptLines = QList<std::pair<QString, QByteArray>>;
 
-constexpr qsizetype YConfigFileLimit = 1024 * 1024;
+// The longest line the reader reads.
+constexpr qsizetype LineLimit = 1024 * 1024;
 
 QList<QByteArray> fixture(const QString &name)
 {
@@ -408,7 +409,7 @@ private Q_SLOTS:
             << QByteArray("[G]\nbell=ring\a\nok=1\nnul=a") + '\0' + "b\n" << QList<int>{2, 4}
             << EntryList{{QStringLiteral("G"), QStringLiteral("ok"), QStringLiteral("1")}}
             << KeptLines{{QStringLiteral("G"), "bell=ring\a"}, {QStringLiteral("G"), QByteArray("nul=a\0b", 7)}};
-        const QByteArray longLine = "long=" + QByteArray(YConfigFileLimit + 1, 'x');
+        const QByteArray longLine = "long=" + QByteArray(LineLimit + 1, 'x');
         QTest::newRow("over-long line")
             << "[Big]\nbefore=1\n" + longLine + "\nafter=2\n" << QList<int>{3}
             << EntryList{{QStringLiteral("Big"), QStringLiteral("after"), QStringLiteral("2")},
