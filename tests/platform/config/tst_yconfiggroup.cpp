@@ -100,6 +100,9 @@ private Q_SLOTS:
         QTest::newRow("control characters") << QStringLiteral("bell\a nul") + QChar(u'\0') + QStringLiteral(" del\x7f");
         QTest::newRow("unicode") << QStringLiteral("Grüße — 日本語 🎉");
         QTest::newRow("no-break spaces at the ends") << QStringLiteral("\u00a0word\u3000");
+        // UTF-8 cannot carry half of a surrogate pair, so it is written escaped.
+        QTest::newRow("lone surrogates") << QStringLiteral("a") + QChar(0xd800) + QStringLiteral("b") + QChar(0xdc00)
+                                         + QChar(0xdbff);
     }
 
     void test_stringRoundTrip()
@@ -241,6 +244,7 @@ private Q_SLOTS:
         QTest::newRow("newline") << QStringLiteral("two\nlines");
         QTest::newRow("command bar key") << QStringLiteral(":dontAskAgain");
         QTest::newRow("unicode") << QStringLiteral("ключ");
+        QTest::newRow("lone surrogate") << QStringLiteral("k") + QChar(0xdc00);
     }
 
     void test_keyRoundTrip()
@@ -281,6 +285,7 @@ private Q_SLOTS:
         QTest::newRow("backslash") << QStringLiteral("back\\slash");
         QTest::newRow("newline") << QStringLiteral("two\nlines");
         QTest::newRow("unicode") << QStringLiteral("Ünïcödé");
+        QTest::newRow("lone surrogate") << QString(QChar(0xd800));
         QTest::newRow("top level") << QString();
     }
 
