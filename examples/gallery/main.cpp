@@ -21,6 +21,16 @@
 #endif
 
 namespace {
+// The build tree's modules while the gallery runs from the build tree; otherwise those installed
+// beside it, wherever the installation put them.
+QString qmlModulesPath()
+{
+    const QDir here(QCoreApplication::applicationDirPath());
+    if (here.canonicalPath() == QDir(QStringLiteral(VELMORA_BUILD_BIN_DIR)).canonicalPath())
+        return QStringLiteral(VELMORA_QML_BUILD_DIR);
+    return QDir::cleanPath(here.absoluteFilePath(QStringLiteral(VELMORA_BIN_TO_QMLDIR)));
+}
+
 void settle(int milliseconds)
 {
     QElapsedTimer timer;
@@ -82,9 +92,7 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     QQmlApplicationEngine engine;
-    // Run from the build tree without installing, or from the installed modules.
-    engine.addImportPath(QStringLiteral(VELMORA_QML_INSTALL_DIR));
-    engine.addImportPath(QStringLiteral(VELMORA_QML_BUILD_DIR));
+    engine.addImportPath(qmlModulesPath());
 #ifdef VELMORA_HAVE_I18N
     engine.rootContext()->setContextObject(new YLocalizedContext(&engine));
 #endif
