@@ -8,6 +8,7 @@
 #include <QCache>
 #include <QHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
@@ -17,10 +18,11 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QUrl>
 
 namespace {
-enum class Kind { None, Themed, IconObject, Image, File };
+enum class Kind { None, Themed, IconObject, Image, File, Drawn };
 
 // Platforms without a desktop (offscreen, minimal) name no icon theme and search only the
 // resources, so theme names would find nothing. Fill in the system's themes once; a theme the
@@ -54,20 +56,25 @@ void ensureIconTheme()
     }
 }
 
-// The framework's own names for a few icons, which freedesktop themes spell differently.
-QIcon themedIcon(const QString &name)
+// Names the library uses that freedesktop icon themes spell differently. One line per name;
+// an icon no theme has at all is drawn instead, as icons/<name>.svg.
+const QHash<QString, QString> &freedesktopNames()
 {
-    QIcon icon = QIcon::fromTheme(name);
-    if (!icon.isNull())
-        return icon;
-    static const QHash<QString, QString> aliases = {
+    static const QHash<QString, QString> names = {
         {QStringLiteral("arrow-up-symbolic"), QStringLiteral("go-up-symbolic")},
         {QStringLiteral("arrow-down-symbolic"), QStringLiteral("go-down-symbolic")},
         {QStringLiteral("arrow-left-symbolic"), QStringLiteral("go-previous-symbolic")},
         {QStringLiteral("arrow-right-symbolic"), QStringLiteral("go-next-symbolic")},
+        {QStringLiteral("draw-arrow-back-symbolic"), QStringLiteral("go-previous-symbolic")},
     };
-    const auto alias = aliases.constFind(name);
-    return alias == aliases.cend() ? icon : QIcon::fromTheme(*alias);
+    return names;
+}
+
+// The icons the framework draws itself, by name.
+QString drawnIcon(const QString &name)
+{
+    const QString path = QStringLiteral(":/qt/qml/org/ovo/tavinoro/icons/%1.svg").arg(name);
+    return QFile::exists(path) ? path : QString();
 }
 
 // Rendered icons by source, pixel size and colour; costs in KiB.
@@ -122,7 +129,11 @@ public:
     QPointer<Theme> theme;
 
     bool valid() const { return kind != Kind::None; }
+    // Drawn icons are shapes in one colour, shown in the icon's colour like a mask.
+    bool paintsAsMask() const { return isMask || kind == Kind::Drawn; }
     void resolve(const QVariant &value, const QObject *owner);
+    void resolveName(const QString &name);
+    void setThemed(const QIcon &themed, const QString &name);
     QImage load(const QSize &box) const;
 };
 
@@ -165,12 +176,7 @@ void IconPrivate::resolve(const QVariant &value, const QObject *owner)
         } else if (text.contains(QLatin1Char('/'))) {
             url = QUrl(text);
         } else {
-            ensureIconTheme();
-            icon = themedIcon(text);
-            if (!icon.isNull()) {
-                kind = Kind::Themed;
-                key = QStringLiteral("theme:%1:%2").arg(QIcon::themeName(), text);
-            }
+            resolveName(text);
             return;
         }
     }
@@ -195,6 +201,43 @@ void IconPrivate::resolve(const QVariant &value, const QObject *owner)
     kind = Kind::File;
     path = file;
     key = QStringLiteral("file:") + file;
+}
+
+// The theme's own icon of that name first; then one the framework draws; then the theme's icon
+// of the freedesktop name; last the more generic icon Qt offers for a longer name
+// ("edit-clear" for "edit-clear-locationbar-ltr").
+void IconPrivate::resolveName(const QString &name)
+{
+    ensureIconTheme();
+    const QIcon themed = QIcon::fromTheme(name);
+    if (!themed.isNull() && themed.name() == name) {
+        setThemed(themed, name);
+        return;
+    }
+    const QString drawn = drawnIcon(name);
+    if (!drawn.isEmpty()) {
+        kind = Kind::Drawn;
+        path = drawn;
+        key = QStringLiteral("drawn:") + name;
+        return;
+    }
+    const auto freedesktop = freedesktopNames().constFind(name);
+    if (freedesktop != freedesktopNames().cend()) {
+        const QIcon mapped = QIcon::fromTheme(*freedesktop);
+        if (!mapped.isNull()) {
+            setThemed(mapped, *freedesktop);
+            return;
+        }
+    }
+    if (!themed.isNull())
+        setThemed(themed, name);
+}
+
+void IconPrivate::setThemed(const QIcon &themed, const QString &name)
+{
+    kind = Kind::Themed;
+    icon = themed;
+    key = QStringLiteral("theme:%1:%2").arg(QIcon::themeName(), name);
 }
 
 QImage IconPrivate::load(const QSize &box) const
@@ -222,6 +265,17 @@ QImage IconPrivate::load(const QSize &box) const
     }
     case Kind::Image:
         return fitted(image, box);
+    case Kind::Drawn: {
+        QSvgRenderer renderer(path);
+        const QSize size = renderer.defaultSize().scaled(box, Qt::KeepAspectRatio);
+        if (!renderer.isValid() || size.isEmpty())
+            return {};
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        return image;
+    }
     case Kind::File: {
         QImageReader reader(path);
         const QSize natural = reader.size();
@@ -303,7 +357,7 @@ void Icon::updatePolish()
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize box = (size() * dpr).toSize();
     QColor tint = d->color;
-    if (d->isMask && tint.alpha() == 0) {
+    if (d->paintsAsMask() && tint.alpha() == 0) {
         if (!d->theme) {
             d->theme = qobject_cast<Theme *>(qmlAttachedPropertiesObject<Theme>(this));
             if (d->theme)
