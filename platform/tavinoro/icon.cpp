@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 namespace {
 enum class Kind { None, Themed, IconObject, Image, File, Drawn };
@@ -65,16 +66,40 @@ const QHash<QString, QString> &freedesktopNames()
         {QStringLiteral("arrow-down-symbolic"), QStringLiteral("go-down-symbolic")},
         {QStringLiteral("arrow-left-symbolic"), QStringLiteral("go-previous-symbolic")},
         {QStringLiteral("arrow-right-symbolic"), QStringLiteral("go-next-symbolic")},
-        {QStringLiteral("draw-arrow-back-symbolic"), QStringLiteral("go-previous-symbolic")},
     };
     return names;
+}
+
+const QString &drawnIconFolder()
+{
+    static const QString folder = QStringLiteral(":/qt/qml/org/ovo/tavinoro/icons");
+    return folder;
 }
 
 // The icons the framework draws itself, by name.
 QString drawnIcon(const QString &name)
 {
-    const QString path = QStringLiteral(":/qt/qml/org/ovo/tavinoro/icons/%1.svg").arg(name);
+    const QString path = drawnIconFolder() + QLatin1Char('/') + name + QStringLiteral(".svg");
     return QFile::exists(path) ? path : QString();
+}
+
+// A drawn icon shows in the colour its root element gives currentColor, or else, like a
+// symbolic icon, in the theme's text colour.
+bool hasOwnColour(const QString &path)
+{
+    static QHash<QString, bool> known;
+    const auto found = known.constFind(path);
+    if (found != known.cend())
+        return *found;
+    QFile file(path);
+    bool own = false;
+    if (file.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader reader(&file);
+        if (reader.readNextStartElement())
+            own = reader.attributes().hasAttribute(QStringLiteral("color"));
+    }
+    known.insert(path, own);
+    return own;
 }
 
 // Rendered icons by source, pixel size and colour; costs in KiB.
@@ -106,6 +131,15 @@ QImage fitted(QImage image, const QSize &box)
 }
 } // namespace
 
+void Icon::installThemeFallbacks()
+{
+    ensureIconTheme();
+    // Qt Quick Controls look their icons up through QIcon alone.
+    const QStringList fallbacks = QIcon::fallbackSearchPaths();
+    if (!fallbacks.contains(drawnIconFolder()))
+        QIcon::setFallbackSearchPaths(fallbacks + QStringList{drawnIconFolder()});
+}
+
 class IconPrivate
 {
 public:
@@ -129,8 +163,7 @@ public:
     QPointer<Theme> theme;
 
     bool valid() const { return kind != Kind::None; }
-    // Drawn icons are shapes in one colour, shown in the icon's colour like a mask.
-    bool paintsAsMask() const { return isMask || kind == Kind::Drawn; }
+    bool paintsAsMask() const { return isMask || (kind == Kind::Drawn && !hasOwnColour(path)); }
     void resolve(const QVariant &value, const QObject *owner);
     void resolveName(const QString &name);
     void setThemed(const QIcon &themed, const QString &name);

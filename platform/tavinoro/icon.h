@@ -30,6 +30,10 @@ public:
     explicit Icon(QQuickItem *parent = nullptr);
     ~Icon() override;
 
+    // Gives the application an icon theme where the platform names none, and QIcon, through
+    // which Qt Quick Controls find their icons, the icons the framework draws.
+    static void installThemeFallbacks();
+
     QVariant source() const;
     void setSource(const QVariant &source);
     QColor color() const;

@@ -1,5 +1,6 @@
 #include "tavinoroplugin.h"
 
+#include "icon.h"
 #include "translationfallback.h"
 #include "windowregistry.h"
 
@@ -16,4 +17,5 @@ void TavinoroPlugin::initializeEngine(QQmlEngine *engine, const char *)
 {
     WindowRegistry::install(engine);
     TranslationFallback::install(engine);
+    Icon::installThemeFallbacks();
 }
