@@ -493,7 +493,7 @@ GalleryPage {
             }
             Tavinoro.Action {
                 text: "Rename"
-                icon.name: "edit-rename"
+                icon.name: "document-edit-symbolic"
                 tooltip: "Give the file a new name"
                 onTriggered: menuAnswer.text = "Chosen: Rename"
             }

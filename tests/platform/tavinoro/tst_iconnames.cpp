@@ -1,12 +1,13 @@
 // Every icon name that the library's QML files ask for, read from the files themselves, shows
 // an image on this machine: from the icon theme, from the icons the framework draws, or from the
-// theme under a freedesktop spelling. A component that names a new icon fails here until the
-// name resolves.
+// theme under a freedesktop spelling; a name a Qt Quick Controls' icon.name asks for also through
+// QIcon. A component that names a new icon fails here until the name resolves.
 
 #include "testsupport.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QMap>
 #include <QQmlComponent>
@@ -24,8 +25,14 @@ namespace {
 // A colour no icon is made of.
 const QColor kBackdrop(0xff, 0x00, 0xff);
 
-// Where a name is used first, for the failure message.
-using IconUses = QMap<QString, QString>;
+// Where a name is used first, for the failure message, and whether a Qt Quick Controls'
+// icon.name asks for it: Controls look it up through QIcon, not through the framework's Icon.
+struct IconUse
+{
+    QString where;
+    bool byControls = false;
+};
+using IconUses = QMap<QString, IconUse>;
 
 // The line without its // comment; strings may hold slashes.
 QString withoutComment(const QString &line)
@@ -101,8 +108,12 @@ IconUses iconNames(const QString &text, const QString &file)
         while (literals.hasNext()) {
             const QRegularExpressionMatch found = literals.next();
             const QString name = found.captured(1).isNull() ? found.captured(2) : found.captured(1);
-            if (iconName.match(name).hasMatch() && name.contains(QRegularExpression(QStringLiteral("[a-z]"))))
-                uses.insert(name, QStringLiteral("%1:%2").arg(file).arg(first + 1));
+            if (!iconName.match(name).hasMatch() || !name.contains(QRegularExpression(QStringLiteral("[a-z]"))))
+                continue;
+            IconUse &use = uses[name];
+            if (use.where.isEmpty())
+                use.where = QStringLiteral("%1:%2").arg(file).arg(first + 1);
+            use.byControls = use.byControls || match.captured(1) == QLatin1String("icon.name");
         }
     }
     return uses;
@@ -118,13 +129,15 @@ IconUses libraryIconNames()
     for (const QString &path : files) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            uses.insert(QStringLiteral("(unreadable)"), path);
+            uses.insert(QStringLiteral("(unreadable)"), {path});
             continue;
         }
         const IconUses found = iconNames(QString::fromUtf8(file.readAll()), path.mid(path.lastIndexOf(u'/') + 1));
         for (auto it = found.cbegin(); it != found.cend(); ++it) {
-            if (!uses.contains(it.key()))
-                uses.insert(it.key(), it.value());
+            IconUse &use = uses[it.key()];
+            if (use.where.isEmpty())
+                use.where = it->where;
+            use.byControls = use.byControls || it->byControls;
         }
     }
     return uses;
@@ -191,22 +204,28 @@ private Q_SLOTS:
                                            QStringLiteral("go-next-symbolic"), QStringLiteral("go-previous-symbolic"),
                                            QStringLiteral("user"), QStringLiteral("window-close"),
                                            QStringLiteral("window-close-symbolic")}));
-        QCOMPARE(uses.value(QStringLiteral("go-next-symbolic")), QStringLiteral("fixture.qml:12"));
+        QCOMPARE(uses.value(QStringLiteral("go-next-symbolic")).where, QStringLiteral("fixture.qml:12"));
+        QVERIFY(uses.value(QStringLiteral("window-close")).byControls);
+        QVERIFY(!uses.value(QStringLiteral("go-next-symbolic")).byControls);
     }
 
     void test_nameShowsAnImage_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("byControls");
         const IconUses uses = libraryIconNames();
         QVERIFY2(!uses.isEmpty(), "no icon name found in the library's QML files");
-        QVERIFY2(!uses.contains(QStringLiteral("(unreadable)")), qPrintable(uses.value(QStringLiteral("(unreadable)"))));
+        QVERIFY2(!uses.contains(QStringLiteral("(unreadable)")), qPrintable(uses.value(QStringLiteral("(unreadable)")).where));
         for (auto it = uses.cbegin(); it != uses.cend(); ++it)
-            QTest::newRow(qPrintable(QStringLiteral("%1 (%2)").arg(it.key(), it.value()))) << it.key();
+            QTest::newRow(qPrintable(QStringLiteral("%1 (%2)").arg(it.key(), it->where))) << it.key() << it->byControls;
     }
 
     void test_nameShowsAnImage()
     {
         QFETCH(QString, name);
+        QFETCH(bool, byControls);
+        if (byControls)
+            QVERIFY2(!QIcon::fromTheme(name).isNull(), "Qt Quick Controls find no icon of that name");
         m_icon->setProperty("source", name);
         QVERIFY2(m_icon->property("valid").toBool(), "no icon of that name");
         const QImage image = m_window->grabWindow();
