@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QSet>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QUrl>
@@ -76,11 +77,37 @@ const QString &drawnIconFolder()
     return folder;
 }
 
-// The icons the framework draws itself, by name.
-QString drawnIcon(const QString &name)
+QString drawnIconPath(const QString &name)
 {
-    const QString path = drawnIconFolder() + QLatin1Char('/') + name + QStringLiteral(".svg");
-    return QFile::exists(path) ? path : QString();
+    return drawnIconFolder() + QLatin1Char('/') + name + QStringLiteral(".svg");
+}
+
+// The icons the framework draws that the current icon theme has no icon of the same name for:
+// those are shown. Found once per theme, with the drawn icons out of QIcon's fallback paths
+// for the while.
+const QSet<QString> &drawnIconsShown()
+{
+    static bool known = false;
+    static QString theme;
+    static QSet<QString> names;
+    if (known && theme == QIcon::themeName())
+        return names;
+    known = true;
+    theme = QIcon::themeName();
+    names.clear();
+    QStringList fallbacks = QIcon::fallbackSearchPaths();
+    const bool installed = fallbacks.removeAll(drawnIconFolder()) > 0;
+    if (installed)
+        QIcon::setFallbackSearchPaths(fallbacks);
+    const QStringList files = QDir(drawnIconFolder()).entryList({QStringLiteral("*.svg")}, QDir::Files);
+    for (const QString &file : files) {
+        const QString name = file.chopped(4);
+        if (QIcon::fromTheme(name).name() != name)
+            names.insert(name);
+    }
+    if (installed)
+        QIcon::setFallbackSearchPaths(fallbacks << drawnIconFolder());
+    return names;
 }
 
 // A drawn icon shows in the colour its root element gives currentColor, or else, like a
@@ -242,16 +269,15 @@ void IconPrivate::resolve(const QVariant &value, const QObject *owner)
 void IconPrivate::resolveName(const QString &name)
 {
     ensureIconTheme();
+    if (drawnIconsShown().contains(name)) {
+        kind = Kind::Drawn;
+        path = drawnIconPath(name);
+        key = QStringLiteral("drawn:") + name;
+        return;
+    }
     const QIcon themed = QIcon::fromTheme(name);
     if (!themed.isNull() && themed.name() == name) {
         setThemed(themed, name);
-        return;
-    }
-    const QString drawn = drawnIcon(name);
-    if (!drawn.isEmpty()) {
-        kind = Kind::Drawn;
-        path = drawn;
-        key = QStringLiteral("drawn:") + name;
         return;
     }
     const auto freedesktop = freedesktopNames().constFind(name);
