@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import org.ovo.tavinoro as Tavinoro
+
+// A page shown in a modal dialog over the window, under the page's title and actions;
+// destroyed with the page when it closes.
+QQC2.Dialog {
+    id: root
+
+    property Tavinoro.Page page: null
+
+    x: Math.round((__parentWidth - width) / 2)
+    y: Math.round((__parentHeight - height) / 2)
+    z: Tavinoro.OverlayZStacking.z
+    width: Math.min(__parentWidth - Tavinoro.Units.gridUnit * 2, Tavinoro.Units.gridUnit * 30)
+    height: Math.min(__parentHeight - Tavinoro.Units.gridUnit * 2, Tavinoro.Units.gridUnit * 30)
+
+    modal: true
+    focus: true
+    padding: 0
+    title: page ? page.title : ""
+    contentItem: page
+
+    header: QQC2.ToolBar {
+        contentItem: RowLayout {
+            spacing: Tavinoro.Units.smallSpacing
+
+            Tavinoro.Heading {
+                Layout.fillWidth: true
+                Layout.leftMargin: Tavinoro.Units.smallSpacing
+                level: 2
+                text: root.title
+                elide: Text.ElideRight
+            }
+
+            Tavinoro.ActionToolBar {
+                Layout.fillWidth: true
+                alignment: Qt.AlignRight
+                actions: root.page ? root.page.actions : []
+            }
+
+            QQC2.ToolButton {
+                icon.name: "dialog-close"
+                text: qsTr("Close")
+                onClicked: root.close()
+            }
+        }
+    }
+
+    onClosed: destroy()
+
+    readonly property real __parentWidth: parent ? parent.width : 0
+    readonly property real __parentHeight: parent ? parent.height : 0
+}
