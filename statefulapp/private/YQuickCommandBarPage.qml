@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import org.ovo.tavinoro as Tavinoro
+import org.ovo.velmora.delegates as Delegates
+import org.ovo.velmora.components as Components
+import org.ovo.velmora.statefulapp
+
+// The command bar: finds the application's actions by name and triggers the one chosen.
+Tavinoro.SearchDialog {
+    id: root
+
+    required property AbstractTavinoroApplication application
+
+    // Untyped: filterString belongs to the command bar's own proxy class.
+    readonly property var __actionsModel: application.actionsModel
+
+    model: application.actionsModel
+    emptyText: i18ndc("vel-mora6", "@info:placeholder", "No results found") // qmllint disable unqualified
+    onTextChanged: __actionsModel.filterString = text
+
+    background: Components.DialogRoundedBackground {}
+
+    delegate: Delegates.RoundedItemDelegate {
+        id: delegate
+
+        required property int index
+        required property string decoration
+        required property string displayName
+        required property string shortcut
+        required property var qaction
+
+        icon.name: decoration
+        text: displayName
+
+        contentItem: RowLayout {
+            spacing: Tavinoro.Units.smallSpacing
+
+            Delegates.DefaultContentItem {
+                Layout.fillWidth: true
+                itemDelegate: delegate
+            }
+
+            QQC2.Label {
+                text: delegate.shortcut
+                color: Tavinoro.Theme.disabledTextColor
+            }
+        }
+
+        onClicked: {
+            qaction.trigger()
+            root.close() // qmllint disable unqualified
+        }
+    }
+}
