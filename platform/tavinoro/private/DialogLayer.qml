@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import org.ovo.tavinoro as Tavinoro
 
 // A page shown in a modal dialog over the window, under the page's title and actions;
-// destroyed with the page when it closes.
+// destroyed with its page when it closes.
 QQC2.Dialog {
     id: root
 
@@ -20,7 +20,6 @@ QQC2.Dialog {
     focus: true
     padding: 0
     title: page ? page.title : ""
-    contentItem: page
 
     header: QQC2.ToolBar {
         contentItem: RowLayout {
@@ -48,6 +47,11 @@ QQC2.Dialog {
         }
     }
 
+    // The page is made in the content item and destroyed with the dialog.
+    onPageChanged: {
+        if (page)
+            page.anchors.fill = contentItem
+    }
     onClosed: destroy()
 
     readonly property real __parentWidth: parent ? parent.width : 0

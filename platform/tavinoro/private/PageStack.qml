@@ -23,7 +23,7 @@ QtObject {
             return null
         }
         const dialog = dialogComponent.createObject(root.overlay, dialogProperties ?? {})
-        const item = component.createObject(dialog, properties ?? {})
+        const item = component.createObject(dialog.contentItem, properties ?? {})
         const shown = item as Tavinoro.Page
         if (!shown) {
             console.warn("pushDialogLayer: not a page:", component.errorString() || item)
