@@ -12,12 +12,16 @@ Tavinoro.SearchDialog {
 
     required property AbstractTavinoroApplication application
 
-    // Untyped: filterString belongs to the command bar's own proxy class.
-    readonly property var __actionsModel: application.actionsModel
+    // Untyped: filterString belongs to the command bar's own proxy class. The application may
+    // go first when both are torn down.
+    readonly property var __actionsModel: application ? application.actionsModel : null
 
-    model: application.actionsModel
+    model: __actionsModel
     emptyText: i18ndc("vel-mora6", "@info:placeholder", "No results found") // qmllint disable unqualified
-    onTextChanged: __actionsModel.filterString = text
+    onTextChanged: {
+        if (__actionsModel)
+            __actionsModel.filterString = text
+    }
 
     background: Components.DialogRoundedBackground {}
 
