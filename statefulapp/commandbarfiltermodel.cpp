@@ -13,6 +13,12 @@ CommandBarFilterModel::CommandBarFilterModel(QObject *parent)
 
 CommandBarFilterModel::~CommandBarFilterModel() = default;
 
+void CommandBarFilterModel::setSourceModel(QAbstractItemModel *sourceModel)
+{
+    m_commandBar = qobject_cast<YCommandBarModel *>(sourceModel);
+    QSortFilterProxyModel::setSourceModel(sourceModel);
+}
+
 QString CommandBarFilterModel::filterString() const
 {
     return m_filterString;
@@ -30,16 +36,16 @@ void CommandBarFilterModel::setFilterString(const QString &filterString)
 
 bool CommandBarFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    if (m_filterString.isEmpty())
+    Q_UNUSED(sourceParent)
+    if (m_filterString.isEmpty() || !m_commandBar)
         return true;
-    QAbstractItemModel *model = sourceModel();
-    const QModelIndex index = model->index(sourceRow, 0, sourceParent);
     // Null for an action deleted since the rows were made.
-    const auto *action = index.data(YCommandBarModel::QActionRole).value<QAction *>();
+    const QAction *action = m_commandBar->actionAt(sourceRow);
     if (!action || !action->isEnabled())
         return false;
-    const YFuzzyMatcher::Result result = YFuzzyMatcher::match(m_filterString, index.data(Qt::DisplayRole).toString());
-    model->setData(index, result.score, YCommandBarModel::ScoreRole);
+    const YFuzzyMatcher::Result result = YFuzzyMatcher::match(m_filterString, m_commandBar->displayTextAt(sourceRow));
+    // As setData() with the score role: silently, since a signal would filter again.
+    m_commandBar->setScoreAt(sourceRow, result.score);
     return result.matched;
 }
 

@@ -4,7 +4,10 @@
 #include <QString>
 
 // The command bar's rows that match the user's text. Matching writes each row's match score
-// into the source's score role; the rows stay in the source's order.
+// into the source's score role; the rows stay in the source's order. Filters a YCommandBarModel
+// source only; other sources show every row.
+class YCommandBarModel;
+
 class CommandBarFilterModel : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -13,6 +16,8 @@ class CommandBarFilterModel : public QSortFilterProxyModel
 public:
     explicit CommandBarFilterModel(QObject *parent = nullptr);
     ~CommandBarFilterModel() override;
+
+    void setSourceModel(QAbstractItemModel *sourceModel) override;
 
     QString filterString() const;
     // Resets the model when the text differs.
@@ -28,4 +33,6 @@ protected:
 
 private:
     QString m_filterString;
+    // The source, read without its item interface: the filter reads every row at every keystroke.
+    YCommandBarModel *m_commandBar = nullptr;
 };

@@ -123,9 +123,14 @@ int YCommandBarModel::columnCount(const QModelIndex &parent) const
     return 2;
 }
 
+bool YCommandBarModel::isRowIndex(const QModelIndex &index) const
+{
+    return index.isValid() && index.model() == this && index.row() < d->rows.size() && index.column() < 2;
+}
+
 QVariant YCommandBarModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!isRowIndex(index))
         return QVariant();
     const Row &row = d->rows.at(index.row());
     // An action deleted since the last refresh has no data left.
@@ -158,10 +163,26 @@ QVariant YCommandBarModel::data(const QModelIndex &index, int role) const
 
 bool YCommandBarModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role == ScoreRole && checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (role == ScoreRole && isRowIndex(index))
         d->rows[index.row()].score = value.toInt();
     // No dataChanged: the filter calls this while it filters, and a signal would filter again.
     return QAbstractTableModel::setData(index, value, role);
+}
+
+QAction *YCommandBarModel::actionAt(int row) const
+{
+    return d->rows.at(row).action.data();
+}
+
+QString YCommandBarModel::displayTextAt(int row) const
+{
+    const Row &entry = d->rows.at(row);
+    return entry.action ? entry.displayText : QString();
+}
+
+void YCommandBarModel::setScoreAt(int row, int score)
+{
+    d->rows[row].score = score;
 }
 
 QHash<int, QByteArray> YCommandBarModel::roleNames() const

@@ -55,6 +55,14 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // What data() and setData() give for column 0, for the filter, which reads every row at
+    // every keystroke. `row` must be in range; the action is null once deleted.
+    QAction *actionAt(int row) const;
+    QString displayTextAt(int row) const;
+    void setScoreAt(int row, int score);
+
 private:
+    bool isRowIndex(const QModelIndex &index) const;
+
     std::unique_ptr<YCommandBarModelPrivate> d;
 };

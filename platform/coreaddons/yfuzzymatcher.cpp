@@ -29,9 +29,12 @@ bool isWordStart(QStringView text, qsizetype index)
 }
 
 // Single code units are enough for the scripts commands are named in; a surrogate matches
-// only itself.
+// only itself. ASCII, nearly every character of command names, without a table look-up.
 QChar folded(QChar c)
 {
+    const char16_t unit = c.unicode();
+    if (unit < 0x80)
+        return QChar(unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit);
     return c.isSurrogate() ? c : c.toCaseFolded();
 }
 } // namespace
