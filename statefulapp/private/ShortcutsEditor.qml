@@ -58,15 +58,20 @@ Tavinoro.ScrollablePage {
             contentItem: RowLayout {
                 spacing: Tavinoro.Units.smallSpacing
 
-                QQC2.Label {
+                // The controls' own label class: a styled label costs more in every row.
+                T.Label {
                     Layout.fillWidth: true
                     text: delegate.text
+                    font: delegate.font
+                    color: delegate.enabled ? Tavinoro.Theme.textColor : Tavinoro.Theme.disabledTextColor
                     elide: Text.ElideRight
                     Accessible.ignored: true
                 }
 
-                QQC2.Label {
+                T.Label {
                     text: delegate.shortcutDisplay
+                    font: delegate.font
+                    color: delegate.enabled ? Tavinoro.Theme.textColor : Tavinoro.Theme.disabledTextColor
                     Accessible.ignored: true
                 }
             }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.delegates as Delegates
@@ -45,8 +45,9 @@ Tavinoro.SearchDialog {
                 itemDelegate: delegate
             }
 
-            QQC2.Label {
+            T.Label {
                 text: delegate.shortcut
+                font: delegate.font
                 color: Tavinoro.Theme.disabledTextColor
             }
         }
