@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
+import "private"
 
 // A modal dialog that searches a list: a search field over the entries of `model`, which the
 // dialog's user filters as `text` changes. `emptyText` stands in the list while it has no
 // entry. Up and Down move through the entries, Return or Enter clicks the current one.
-QQC2.Dialog {
+CentredDialog {
     id: root
 
     property alias model: view.model
@@ -15,16 +16,7 @@ QQC2.Dialog {
     property string emptyText
     readonly property alias view: view
 
-    parent: T.Overlay.overlay
-    x: Math.round((__parentWidth - width) / 2)
-    y: Math.round((__parentHeight - height) / 2)
-    z: Tavinoro.OverlayZStacking.z
-    width: Math.min(__parentWidth - Tavinoro.Units.gridUnit * 2, Tavinoro.Units.gridUnit * 30)
-    height: Math.min(__parentHeight - Tavinoro.Units.gridUnit * 2, Tavinoro.Units.gridUnit * 20)
-
-    modal: true
-    focus: true
-    padding: 0
+    __preferredHeight: Tavinoro.Units.gridUnit * 20
 
     onOpened: searchField.forceActiveFocus()
 
@@ -72,9 +64,6 @@ QQC2.Dialog {
         }
     }
     // qmllint enable deferred-property-id
-
-    readonly property real __parentWidth: parent ? parent.width : 0
-    readonly property real __parentHeight: parent ? parent.height : 0
 
     function __clickCurrent() {
         const entry = view.currentItem as T.AbstractButton

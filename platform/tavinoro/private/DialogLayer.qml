@@ -5,20 +5,11 @@ import org.ovo.tavinoro as Tavinoro
 
 // A page shown in a modal dialog over the window, under the page's title and actions;
 // destroyed with its page when it closes.
-QQC2.Dialog {
+CentredDialog {
     id: root
 
     property Tavinoro.Page page: null
 
-    x: Math.round((__parentWidth - width) / 2)
-    y: Math.round((__parentHeight - height) / 2)
-    z: Tavinoro.OverlayZStacking.z
-    width: Math.min(__parentWidth - Tavinoro.Units.gridUnit * 2, Tavinoro.Units.gridUnit * 30)
-    height: Math.min(__parentHeight - Tavinoro.Units.gridUnit * 2, Tavinoro.Units.gridUnit * 30)
-
-    modal: true
-    focus: true
-    padding: 0
     title: page ? page.title : ""
 
     header: QQC2.ToolBar {
@@ -53,7 +44,4 @@ QQC2.Dialog {
             page.anchors.fill = contentItem
     }
     onClosed: destroy()
-
-    readonly property real __parentWidth: parent ? parent.width : 0
-    readonly property real __parentHeight: parent ? parent.height : 0
 }
