@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QSet>
 
 namespace {
 const char *const Domain = "vel-mora6";
@@ -40,6 +41,7 @@ public:
     QList<QPointer<TavinoroActionCollection>> collections;
     // Every action of the collections, configurable or not: each may become the other.
     QList<QPointer<QAction>> watchedActions;
+    QSet<const QAction *> watchedSet;
     // Owns the connections to the collections and the rows' actions; replaced at each refresh.
     std::unique_ptr<QObject> watch;
     // Set while an edit of this model changes an action, which reports the change itself.
@@ -70,18 +72,19 @@ public:
         }
     }
 
-    void setWatchedActions(const QList<QPointer<QAction>> &actions)
+    void setWatchedActions(const QList<QPointer<QAction>> &actions, const QSet<const QAction *> &set)
     {
         // Filters already in place stay: one may be running, for the change being handled.
         for (const QPointer<QAction> &action : std::as_const(watchedActions)) {
-            if (action && !actions.contains(action))
+            if (action && !set.contains(action.data()))
                 action->removeEventFilter(q);
         }
         for (const QPointer<QAction> &action : actions) {
-            if (action && !watchedActions.contains(action))
+            if (action && !watchedSet.contains(action.data()))
                 action->installEventFilter(q);
         }
         watchedActions = actions;
+        watchedSet = set;
     }
 };
 
@@ -93,7 +96,7 @@ ShortcutsModel::ShortcutsModel(QObject *parent)
 
 ShortcutsModel::~ShortcutsModel()
 {
-    d->setWatchedActions({});
+    d->setWatchedActions({}, {});
 }
 
 void ShortcutsModel::refresh(const QList<TavinoroActionCollection *> &collections)
@@ -101,6 +104,7 @@ void ShortcutsModel::refresh(const QList<TavinoroActionCollection *> &collection
     QList<Row> rows;
     QList<QPointer<TavinoroActionCollection>> guarded;
     QList<QPointer<QAction>> actions;
+    QSet<const QAction *> seen;
     auto watch = std::make_unique<QObject>();
     for (TavinoroActionCollection *collection : collections) {
         if (!collection)
@@ -110,7 +114,8 @@ void ShortcutsModel::refresh(const QList<TavinoroActionCollection *> &collection
         connect(collection, &QObject::destroyed, watch.get(), [this] { d->refreshFromCollections(); });
         const QList<QAction *> collectionActions = collection->actions();
         for (QAction *action : collectionActions) {
-            if (!actions.contains(action)) {
+            if (!seen.contains(action)) {
+                seen.insert(action);
                 actions.append(action);
                 connect(action, &QAction::changed, watch.get(), [this, action] { d->actionChanged(action); });
             }
@@ -122,7 +127,7 @@ void ShortcutsModel::refresh(const QList<TavinoroActionCollection *> &collection
     d->collections = guarded;
     d->rows = rows;
     d->watch = std::move(watch);
-    d->setWatchedActions(actions);
+    d->setWatchedActions(actions, seen);
     endResetModel();
 }
 

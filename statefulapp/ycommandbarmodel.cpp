@@ -25,6 +25,8 @@ class YCommandBarModelPrivate
 {
 public:
     QList<Row> rows;
+    // The actions of the rows, for telling quickly whether one has a row.
+    QSet<const QAction *> listed;
     QStringList lastUsedActions;
     bool severalGroups = false;
     // Owns the connections to the rows' actions; replaced at each refresh.
@@ -78,6 +80,7 @@ void YCommandBarModel::refresh(const QList<ActionGroup> &groups)
     beginResetModel();
     d->severalGroups = names.size() > 1;
     d->rows = rows;
+    d->listed = seen;
     for (Row &row : d->rows)
         row.displayText = d->displayText(row);
     d->actionWatch = std::make_unique<QObject>();
@@ -95,11 +98,7 @@ void YCommandBarModel::refresh(const QList<ActionGroup> &groups)
 
 bool YCommandBarModel::hasRow(const QAction *action) const
 {
-    for (const Row &row : std::as_const(d->rows)) {
-        if (row.action.data() == action)
-            return true;
-    }
-    return false;
+    return d->listed.contains(action);
 }
 
 void YCommandBarModel::setLastUsedActions(const QStringList &actionTexts)

@@ -11,7 +11,8 @@
 class StatefulTestApplication : public AbstractTavinoroApplication
 {
 public:
-    StatefulTestApplication()
+    explicit StatefulTestApplication(QObject *parent = nullptr)
+        : AbstractTavinoroApplication(parent)
     {
         // No parent was given, so the main collection has none: it goes with the application.
         mainCollection()->setParent(this);

@@ -17,51 +17,23 @@ QList<QKeySequence> sequences(const QStringList &texts)
 } // namespace
 
 TestApplication::TestApplication(QObject *parent)
-    : AbstractTavinoroApplication(parent)
+    : StatefulTestApplication(parent)
 {
-    // The main collection has no parent of its own here: it goes with the application.
-    mainCollection()->setParent(this);
     connect(mainCollection(), &TavinoroActionCollection::actionTriggered, this,
             [this](QAction *action) { Q_EMIT triggered(action->objectName()); });
 }
 
 TestApplication::~TestApplication() = default;
 
-QList<TavinoroActionCollection *> TestApplication::actionCollections() const
-{
-    QList<TavinoroActionCollection *> collections = AbstractTavinoroApplication::actionCollections();
-    if (m_second)
-        collections.append(m_second);
-    return collections;
-}
-
-QString TestApplication::mainDisplayName() const
-{
-    return mainCollection()->componentDisplayName();
-}
-
-void TestApplication::setMainDisplayName(const QString &name)
-{
-    mainCollection()->setComponentDisplayName(name);
-    Q_EMIT mainDisplayNameChanged();
-}
-
 QAction *TestApplication::addTestAction(const QString &name, const QString &text, const QStringList &shortcuts,
                                         bool second)
 {
-    TavinoroActionCollection *collection = mainCollection();
-    if (second) {
-        if (!m_second) {
-            m_second = new TavinoroActionCollection(this, QStringLiteral("second"));
-            m_second->setComponentDisplayName(QStringLiteral("Second"));
-            connect(m_second, &TavinoroActionCollection::actionTriggered, this,
-                    [this](QAction *action) { Q_EMIT triggered(action->objectName()); });
-        }
-        collection = m_second;
+    if (second && !m_second) {
+        m_second = addCollection(QStringLiteral("Second"));
+        connect(m_second, &TavinoroActionCollection::actionTriggered, this,
+                [this](QAction *action) { Q_EMIT triggered(action->objectName()); });
     }
-    auto *action = new QAction(text, collection);
-    TavinoroActionCollection::setDefaultShortcuts(action, sequences(shortcuts));
-    return collection->addAction(name, action);
+    return StatefulTestApplication::addTestAction(name, text, sequences(shortcuts), second ? m_second : nullptr);
 }
 
 QStringList TestApplication::shortcutsOf(const QString &name)

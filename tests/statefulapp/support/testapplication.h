@@ -1,32 +1,23 @@
 #pragma once
 
-#include <abstracttavinoroapplication.h>
+#include "statefultestapplication.h"
 
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-class TavinoroActionCollection;
-
-// An application object whose actions a QML test makes itself: no standard actions, and a
-// second collection on request. Shortcuts travel as portable text ("Ctrl+K").
-class TestApplication : public AbstractTavinoroApplication
+// The test application of the native tests for QML tests: actions made by the test, a second
+// collection ("Second") on request, shortcuts as portable text ("Ctrl+K").
+class TestApplication : public StatefulTestApplication
 {
     Q_OBJECT
     QML_ELEMENT
-    // Display name of the main collection ("" for the application's).
-    Q_PROPERTY(QString mainDisplayName READ mainDisplayName WRITE setMainDisplayName NOTIFY mainDisplayNameChanged)
 
 public:
     explicit TestApplication(QObject *parent = nullptr);
     ~TestApplication() override;
 
-    QList<TavinoroActionCollection *> actionCollections() const override;
-
-    QString mainDisplayName() const;
-    void setMainDisplayName(const QString &name);
-
-    // Registers a new action in the main collection, or in the second one (made on first use)
-    // when `second` is set, with `shortcuts` as both its current and default shortcuts.
+    // Registers a new action in the main collection, or in the second one when `second` is
+    // set, with `shortcuts` as both its current and default shortcuts.
     Q_INVOKABLE QAction *addTestAction(const QString &name, const QString &text, const QStringList &shortcuts = {},
                                        bool second = false);
     // The current shortcuts of the action of that name.
@@ -37,7 +28,6 @@ public:
     Q_INVOKABLE QString storedShortcuts(const QString &name) const;
 
 Q_SIGNALS:
-    void mainDisplayNameChanged();
     void triggered(const QString &name);
 
 private:
