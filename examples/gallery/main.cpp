@@ -74,8 +74,14 @@ void itemsPastEdges(const QQuickItem *item, qreal left, qreal right, QStringList
     for (const QQuickItem *child : children) {
         if (!child->isVisible() || qFuzzyIsNull(child->opacity()))
             continue;
+        // An empty item that draws nothing shows nothing past the edge.
+        if (!child->flags().testFlag(QQuickItem::ItemHasContents) && child->childItems().isEmpty())
+            continue;
+        // A view's content item is only a frame of reference (a mirrored list view's lies
+        // beside the view); what it holds is checked.
+        const bool contentOfView = item->inherits("QQuickFlickable");
         const QRectF box = child->mapRectToScene(child->boundingRect());
-        if (box.width() > 0 && box.height() > 0 && (box.left() < left - 0.5 || box.right() > right + 0.5)) {
+        if (!contentOfView && box.width() > 0 && box.height() > 0 && (box.left() < left - 0.5 || box.right() > right + 0.5)) {
             found.append(QStringLiteral("%1 spans %2 to %3 px, the page %4 to %5 px")
                              .arg(describe(child))
                              .arg(box.left(), 0, 'f', 1)
