@@ -110,8 +110,12 @@ Item {
             id: tempImage
 
             anchors.centerIn: parent
-            width: root.sourceWidth > 0 || root.__resolution.width > 0 ? root.sourceWidth : implicitWidth
-            height: root.sourceHeight > 0 || root.__resolution.height > 0 ? root.sourceHeight : implicitHeight
+            // Without a size the box is the temporary image's, shrunk to fit the page: so is the image.
+            width: root.sourceWidth > 0 || root.__resolution.width > 0 ? root.sourceWidth
+                                                                       : Math.min(implicitWidth, video.width)
+            height: root.sourceHeight > 0 || root.__resolution.height > 0 ? root.sourceHeight
+                                                                          : Math.min(implicitHeight, video.height)
+            fillMode: Image.PreserveAspectFit
             source: root.tempSource
             visible: status === Image.Ready && root.source === ""
         }

@@ -36,13 +36,12 @@ GalleryPage {
         }
     ]
 
-    QQC2.Label {
+    GalleryLabel {
         text: "An album: click a picture to open it there; arrows, keys, zoom, rotation, caption and Save as"
-        wrapMode: Text.WordWrap
-        Layout.fillWidth: true
     }
 
-    RowLayout {
+    Flow {
+        Layout.fillWidth: true
         spacing: Tavinoro.Units.largeSpacing
 
         Repeater {
@@ -79,16 +78,17 @@ GalleryPage {
         }
     }
 
-    QQC2.Label {
+    GalleryLabel {
         text: "Video pages: not downloaded yet, and downloading"
     }
 
-    RowLayout {
+    Flow {
+        Layout.fillWidth: true
         spacing: Tavinoro.Units.largeSpacing
 
         VideoMaximizeDelegate {
-            Layout.preferredWidth: Tavinoro.Units.gridUnit * 16
-            Layout.preferredHeight: Tavinoro.Units.gridUnit * 10
+            width: Tavinoro.Units.gridUnit * 16
+            height: Tavinoro.Units.gridUnit * 10
             source: ""
             tempSource: Qt.resolvedUrl("../images/beach.png")
             sourceWidth: 0
@@ -98,8 +98,8 @@ GalleryPage {
         }
 
         VideoMaximizeDelegate {
-            Layout.preferredWidth: Tavinoro.Units.gridUnit * 16
-            Layout.preferredHeight: Tavinoro.Units.gridUnit * 10
+            width: Tavinoro.Units.gridUnit * 16
+            height: Tavinoro.Units.gridUnit * 10
             source: ""
             tempSource: Qt.resolvedUrl("../images/hills.png")
             sourceWidth: 0
@@ -111,10 +111,8 @@ GalleryPage {
         }
     }
 
-    QQC2.Label {
+    GalleryLabel {
         text: "A sound picker over the gallery's own sound theme: click a sound to hear it, again to pause"
-        wrapMode: Text.WordWrap
-        Layout.fillWidth: true
     }
 
     QQC2.Switch {
