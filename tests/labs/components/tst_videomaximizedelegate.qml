@@ -159,17 +159,25 @@ Item {
                 { tag: "no temporary image", fixture: "", fallback: true },
                 { tag: "small temporary image", fixture: "thumbnail", fallback: true },
                 { tag: "large temporary image", fixture: "large", fallback: false },
+                { tag: "temporary image wider than the page", fixture: "large", fallback: false, pageWidth: 500 },
             ]
         }
 
         function test_unknownSizeGetsRoomForTheButton(data) {
             const fixture = data.fixture ? mediaFixtures[data.fixture] : null
             const page = makePage({ tempSource: fixture ? fixture.url : "" })
+            if (data.pageWidth)
+                page.width = data.pageWidth
             if (fixture)
                 tryCompare(tempImage(page), "status", Image.Ready)
             const fallback = Tavinoro.Units.gridUnit * 10
-            compare(video(page).width, data.fallback ? fallback : fixture.width)
-            compare(video(page).height, data.fallback ? fallback : fixture.height)
+            const room = { width: page.width - 2 * page.padding, height: page.height - 2 * page.padding }
+            compare(video(page).width, Math.min(data.fallback ? fallback : fixture.width, room.width))
+            compare(video(page).height, Math.min(data.fallback ? fallback : fixture.height, room.height))
+            if (fixture) {
+                verify(tempImage(page).width <= video(page).width)
+                verify(tempImage(page).height <= video(page).height)
+            }
             const button = downloadButton(page)
             verify(button.visible)
             verify(button.x >= 0 && button.x + button.width <= video(page).width)
