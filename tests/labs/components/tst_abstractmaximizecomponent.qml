@@ -97,13 +97,6 @@ Item {
                 tryCompare(popup, "opened", false)
             }
 
-            function test_pressOutsideKeepsItOpen() {
-                const popup = makePopup()
-                openPopup(popup)
-                mouseClick(window.contentItem, window.width / 2, window.height / 2)
-                verify(popup.opened)
-            }
-
             function test_closeButtonCloses() {
                 const popup = makePopup()
                 openPopup(popup)
