@@ -149,7 +149,8 @@ AbstractMaximizeComponent {
             anchors.verticalCenter: parent.verticalCenter
             width: Tavinoro.Units.gridUnit * 2
             height: width
-            icon.name: "arrow-left"
+            // Right to left, the previous entry lies to the right.
+            icon.name: mirrored ? "arrow-right" : "arrow-left"
             Accessible.name: i18nd("vel-mora6", "Previous image") // qmllint disable unqualified
             visible: !Tavinoro.Settings.isMobile && view.currentIndex > 0
             Keys.forwardTo: [view]
@@ -162,7 +163,7 @@ AbstractMaximizeComponent {
             anchors.verticalCenter: parent.verticalCenter
             width: Tavinoro.Units.gridUnit * 2
             height: width
-            icon.name: "arrow-right"
+            icon.name: mirrored ? "arrow-left" : "arrow-right"
             Accessible.name: i18nd("vel-mora6", "Next image") // qmllint disable unqualified
             visible: !Tavinoro.Settings.isMobile && view.currentIndex < view.count - 1
             Keys.forwardTo: [view]
