@@ -33,8 +33,10 @@ QtObject {
             return null
         }
         shown.__dialogLayer = dialog
-        dialog.page = shown
+        // Opened first, so that the page is sized inside a dialog that already mirrors with the
+        // window: a button box aligns its buttons only when it is resized.
         dialog.open()
+        dialog.page = shown
         return shown
     }
 
