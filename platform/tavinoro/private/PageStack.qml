@@ -22,7 +22,17 @@ QtObject {
             console.warn("pushDialogLayer: the page cannot be made:", component.errorString())
             return null
         }
-        const dialog = dialogComponent.createObject(root.overlay, dialogProperties ?? {})
+        // A size given is the size the dialog prefers: in a smaller window it still shows whole.
+        const layerProperties = Object.assign({}, dialogProperties ?? {})
+        if (layerProperties.width !== undefined) {
+            layerProperties.__preferredWidth = layerProperties.width
+            delete layerProperties.width
+        }
+        if (layerProperties.height !== undefined) {
+            layerProperties.__preferredHeight = layerProperties.height
+            delete layerProperties.height
+        }
+        const dialog = dialogComponent.createObject(root.overlay, layerProperties)
         const item = component.createObject(dialog.contentItem, properties ?? {})
         const shown = item as Tavinoro.Page
         if (!shown) {

@@ -131,6 +131,25 @@ Item {
                 compare(title.effectiveHorizontalAlignment, rightToLeft ? Text.AlignRight : Text.AlignLeft)
             }
 
+            // The size given is kept while the window has room for it, with a grid unit of margin.
+            function test_layerFitsTheWindow_data() {
+                const margin = Tavinoro.Units.gridUnit * 2
+                return [
+                    { tag: "room enough", width: 300, height: 250, shownWidth: 300, shownHeight: 250 },
+                    { tag: "too large", width: 900, height: 800,
+                      shownWidth: appWindow.width - margin, shownHeight: appWindow.height - margin },
+                ]
+            }
+
+            function test_layerFitsTheWindow(data) {
+                openPage = appWindow.pageStack.pushDialogLayer(pageComponent, {}, { width: data.width, height: data.height })
+                verify(openPage)
+                const layer = openPage.parent.parent
+                tryCompare(layer, "opacity", 1)
+                compare(layer.width, data.shownWidth)
+                compare(layer.height, data.shownHeight)
+            }
+
             function test_urlOfAPage() {
                 const page = appWindow.pageStack.pushDialogLayer(Qt.resolvedUrl("LayerPage.qml"))
                 verify(page)
