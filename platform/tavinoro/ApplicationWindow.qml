@@ -11,7 +11,7 @@ Tavinoro.AbstractApplicationWindow {
     title: Application.displayName
     color: Tavinoro.Theme.backgroundColor
     // On the window, so that its overlay mirrors too: menus, drawers and dialogs with the content.
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
 
     // Pages shown as dialog layers over the window.

@@ -62,7 +62,7 @@ QQC2.TextField {
         focusPolicy: Qt.NoFocus
         display: QQC2.AbstractButton.IconOnly
         text: qsTr("Clear search")
-        icon.name: Tavinoro.IconNames.tinted(root.__mirrored ? "edit-clear-locationbar-ltr" : "edit-clear-locationbar-rtl")
+        icon.name: Tavinoro.IconNames.forControls(root.__mirrored ? "edit-clear-locationbar-ltr" : "edit-clear-locationbar-rtl")
         icon.width: root.__iconSize
         icon.height: root.__iconSize
         onClicked: {

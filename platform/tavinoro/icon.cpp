@@ -15,7 +15,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QSet>
 #include <QStandardPaths>
@@ -210,6 +213,21 @@ QString Icon::tintedName(const QString &name)
     }
     known.insert(name, tinted);
     return tinted;
+}
+
+QString IconNames::forControls(const QString &name) const
+{
+    if (!m_styleTints) {
+        m_styleTints = false;
+        if (QQmlEngine *engine = qmlEngine(this)) {
+            QQmlComponent component(engine);
+            component.setData("import QtQuick.Controls\nToolButton {}", QUrl(QStringLiteral("qrc:/org/ovo/tavinoro/styleprobe.qml")));
+            const std::unique_ptr<QObject> button(component.create());
+            const QQmlProperty color(button.get(), QStringLiteral("icon.color"));
+            m_styleTints = button && color.read().value<QColor>().alpha() > 0;
+        }
+    }
+    return *m_styleTints ? Icon::tintedName(name) : name;
 }
 
 class IconPrivate

@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 class IconPrivate;
 
@@ -66,8 +67,9 @@ private:
     std::unique_ptr<IconPrivate> d;
 };
 
-// Icon names as Qt Quick Controls' icon.name wants them: Controls tint their icons, so the
-// framework's own controls ask for tinted(name).
+// Icon names as Qt Quick Controls' icon.name wants them. Styles that tint their controls' icons
+// (Basic, Material) would turn colour icons into silhouettes; Fusion shows icons in their own
+// colours, where a symbolic icon drawn for tinting could hardly be seen on a dark palette.
 class IconNames : public QObject
 {
     Q_OBJECT
@@ -77,5 +79,13 @@ class IconNames : public QObject
 public:
     using QObject::QObject;
 
+    // What a tinted icon of that name shows: Icon::tintedName().
     Q_INVOKABLE QString tinted(const QString &name) const { return Icon::tintedName(name); }
+    // The name for a control's icon.name: tinted(name) where the style tints its controls'
+    // icons, the name itself where it does not.
+    Q_INVOKABLE QString forControls(const QString &name) const;
+
+private:
+    // Whether the style's tool buttons tint their icons; found once, from one of them.
+    mutable std::optional<bool> m_styleTints;
 };

@@ -275,6 +275,7 @@ private Q_SLOTS:
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
+    // Tinted by the style (Basic), in one colour; shown in their own colours (Fusion), as they are.
     void test_toolBarButtonShowsActionIconInOneColour_data() { colourIcons_data(); }
 
     void test_toolBarButtonShowsActionIconInOneColour()
@@ -293,6 +294,11 @@ private Q_SLOTS:
         QQuickItem *button = nullptr;
         QTRY_VERIFY((button = findButton(bar.get())) != nullptr);
         const QString shown = QQmlProperty::read(button, QStringLiteral("icon.name")).toString();
+        if (QQmlProperty::read(button, QStringLiteral("icon.color")).value<QColor>().alpha() == 0) {
+            // A style that shows icons in their own colours shows the action's own.
+            QCOMPARE(shown, name);
+            return;
+        }
         const int colours = colourCount(QIcon::fromTheme(shown).pixmap(32, 32).toImage());
         QVERIFY2(colours <= 2, qPrintable(QStringLiteral("%1 is drawn in %2 colours").arg(shown).arg(colours)));
     }
