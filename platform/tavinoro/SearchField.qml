@@ -23,6 +23,8 @@ QQC2.TextField {
     leftPadding: __mirrored ? __endSpace : __startSpace
     rightPadding: __mirrored ? __startSpace : __endSpace
     inputMethodHints: Qt.ImhNoPredictiveText
+    // Set, not implied by the text, so that the text starts beside the icon when mirrored.
+    horizontalAlignment: TextInput.AlignLeft
 
     onTextChanged: {
         if (!autoAccept)
