@@ -1,21 +1,11 @@
 import QtQuick
-import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
+import org.ovo.velmora.impl as Impl
 
-// An icon-only button that floats over a page and carries its main action. Checked and
-// disabled buttons look like buttons at rest.
-T.RoundButton {
+// An icon-only button that floats over a page and carries its main action.
+Impl.FloatingButtonBase {
     id: control
 
-    // Extra clickable area around the visible shape, per side.
-    property real margins: 0
-    property real topMargin: margins
-    property real leftMargin: margins
-    property real rightMargin: margins
-    property real bottomMargin: margins
-
-    readonly property size __effectiveIconSize: Qt.size(icon.width > 0 ? icon.width : Tavinoro.Units.iconSizes.medium,
-                                                        icon.height > 0 ? icon.height : Tavinoro.Units.iconSizes.medium)
     // A property of its own, so that paddings and insets depend on it without a loop.
     readonly property real __padding: {
         if (radius === Infinity) {
@@ -25,68 +15,25 @@ T.RoundButton {
         return Tavinoro.Settings.hasTransientTouchInput ? Tavinoro.Units.largeSpacing * 2 : Tavinoro.Units.largeSpacing
     }
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding)
-
     radius: Tavinoro.Units.largeSpacing
     padding: __padding
-    topPadding: padding + topMargin
-    leftPadding: padding + leftMargin
-    rightPadding: padding + rightMargin
-    bottomPadding: padding + bottomMargin
-    topInset: topMargin
-    leftInset: leftMargin
-    rightInset: rightMargin
-    bottomInset: bottomMargin
     spacing: 0
     hoverEnabled: !Tavinoro.Settings.hasTransientTouchInput
 
     Tavinoro.Theme.colorSet: Tavinoro.Theme.Button
     Tavinoro.Theme.inherit: false
 
-    contentItem: Item {
-        implicitWidth: control.__effectiveIconSize.width
-        implicitHeight: control.__effectiveIconSize.height
-
-        Tavinoro.Icon {
-            anchors.fill: parent
-            source: control.icon.name !== "" ? control.icon.name : control.icon.source
-            color: control.icon.color
-        }
-    }
-
     background: Item {
-        Tavinoro.ShadowedRectangle {
+        Impl.FloatingButtonShape {
             anchors.centerIn: parent
             width: Math.min(parent.width, parent.height)
             height: width
+            control: control
             radius: control.radius
-            color: control.down || control.visualFocus
-                ? Tavinoro.ColorUtils.tintWithAlpha(control.Tavinoro.Theme.hoverColor, control.Tavinoro.Theme.backgroundColor, 0.6)
-                : control.enabled && control.hovered
-                    ? Tavinoro.ColorUtils.tintWithAlpha(control.Tavinoro.Theme.hoverColor, control.Tavinoro.Theme.backgroundColor, 0.8)
-                    : control.Tavinoro.Theme.backgroundColor
-            border.width: 1
-            border.color: control.down || control.visualFocus
-                ? Tavinoro.ColorUtils.tintWithAlpha(control.Tavinoro.Theme.hoverColor, control.Tavinoro.Theme.backgroundColor, 0.4)
-                : control.enabled && control.hovered
-                    ? Tavinoro.ColorUtils.tintWithAlpha(control.Tavinoro.Theme.hoverColor, control.Tavinoro.Theme.backgroundColor, 0.6)
-                    : Tavinoro.ColorUtils.linearInterpolation(control.Tavinoro.Theme.backgroundColor,
-                                                              control.Tavinoro.Theme.textColor,
-                                                              control.Tavinoro.Theme.frameContrast)
             shadow.size: 10
             shadow.xOffset: 0
             shadow.yOffset: 2
             shadow.color: Qt.rgba(0, 0, 0, 0.2)
-
-            Behavior on color {
-                ColorAnimation { duration: Tavinoro.Units.veryShortDuration }
-            }
-            Behavior on border.color {
-                ColorAnimation { duration: Tavinoro.Units.veryShortDuration }
-            }
         }
     }
 }
