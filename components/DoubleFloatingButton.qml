@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
-import org.ovo.velmora.impl as Impl
 
 // Two complementary actions (zoom out, zoom in) as one floating, rounded bar.
 Tavinoro.ShadowedRectangle {
@@ -43,8 +42,9 @@ Tavinoro.ShadowedRectangle {
     shadow.yOffset: 2
     shadow.color: Qt.rgba(0, 0, 0, 0.2)
 
-    // The halves' z: the raised button's border covers the seam, also while it fades back.
-    Impl.FloatingButtonBase {
+    // Each half is a floating button in the Button colours, with a background of its own: the
+    // raised half's border covers the seam, also while it fades back.
+    FloatingButton {
         id: leadingButton
 
         anchors.left: parent.left
@@ -59,27 +59,42 @@ Tavinoro.ShadowedRectangle {
         leftMargin: root.leftMargin
         rightMargin: root.rightMargin
         bottomMargin: root.bottomMargin
-        z: down || visualFocus || (enabled && hovered) ? 2 : ((background as Impl.FloatingButtonShape).borderAnimationRunning ? 1 : 0)
+        // The controls' default, also under touch input.
+        hoverEnabled: undefined
+        z: down || visualFocus || (enabled && hovered) ? 2 : (leadingButtonBorderAnimation.running ? 1 : 0)
 
         QQC2.ToolTip.text: root.leadingAction ? root.leadingAction.tooltip : ""
         QQC2.ToolTip.delay: Tavinoro.Units.toolTipDelay
         QQC2.ToolTip.visible: hovered && QQC2.ToolTip.text !== ""
 
-        background: Impl.FloatingButtonShape {
-            Tavinoro.Theme.inherit: false
-            Tavinoro.Theme.colorSet: Tavinoro.Theme.Button
-
-            control: leadingButton
+        // The stacking reads the border animation by its id.
+        background: Tavinoro.ShadowedRectangle { // qmllint disable deferred-property-id
             corners.topLeftRadius: root.__radiusA()
             corners.bottomLeftRadius: root.__radiusA()
             corners.topRightRadius: root.__radiusB()
             corners.bottomRightRadius: root.__radiusB()
-            animationDuration: Tavinoro.Units.longDuration
-            animationEasing: Easing.OutCubic
+            color: leadingButton.__fillColor
+            border.width: 1
+            border.color: leadingButton.__borderColor
+
+            Behavior on color {
+                ColorAnimation {
+                    duration: Tavinoro.Units.longDuration
+                    easing.type: Easing.OutCubic
+                }
+            }
+            Behavior on border.color {
+                ColorAnimation {
+                    id: leadingButtonBorderAnimation
+
+                    duration: Tavinoro.Units.longDuration
+                    easing.type: Easing.OutCubic
+                }
+            }
         }
     }
 
-    Impl.FloatingButtonBase {
+    FloatingButton {
         id: trailingButton
 
         anchors.right: parent.right
@@ -94,23 +109,38 @@ Tavinoro.ShadowedRectangle {
         leftMargin: root.leftMargin
         rightMargin: root.rightMargin
         bottomMargin: root.bottomMargin
-        z: down || visualFocus || (enabled && hovered) ? 2 : ((background as Impl.FloatingButtonShape).borderAnimationRunning ? 1 : 0)
+        // The controls' default, also under touch input.
+        hoverEnabled: undefined
+        z: down || visualFocus || (enabled && hovered) ? 2 : (trailingButtonBorderAnimation.running ? 1 : 0)
 
         QQC2.ToolTip.text: root.trailingAction ? root.trailingAction.tooltip : ""
         QQC2.ToolTip.delay: Tavinoro.Units.toolTipDelay
         QQC2.ToolTip.visible: hovered && QQC2.ToolTip.text !== ""
 
-        background: Impl.FloatingButtonShape {
-            Tavinoro.Theme.inherit: false
-            Tavinoro.Theme.colorSet: Tavinoro.Theme.Button
-
-            control: trailingButton
+        // The stacking reads the border animation by its id.
+        background: Tavinoro.ShadowedRectangle { // qmllint disable deferred-property-id
             corners.topLeftRadius: root.__radiusB()
             corners.bottomLeftRadius: root.__radiusB()
             corners.topRightRadius: root.__radiusA()
             corners.bottomRightRadius: root.__radiusA()
-            animationDuration: Tavinoro.Units.longDuration
-            animationEasing: Easing.OutCubic
+            color: trailingButton.__fillColor
+            border.width: 1
+            border.color: trailingButton.__borderColor
+
+            Behavior on color {
+                ColorAnimation {
+                    duration: Tavinoro.Units.longDuration
+                    easing.type: Easing.OutCubic
+                }
+            }
+            Behavior on border.color {
+                ColorAnimation {
+                    id: trailingButtonBorderAnimation
+
+                    duration: Tavinoro.Units.longDuration
+                    easing.type: Easing.OutCubic
+                }
+            }
         }
     }
 }
