@@ -76,6 +76,11 @@ bool containsScript(QStringView text, QChar::Script script)
 // QString::toFloat(), but they are names. An exponent ("1e3") still makes a number.
 bool isNumber(const QString &name)
 {
+    // Most names hold a letter, which rules a number out without parsing.
+    for (QChar unit : name) {
+        if (unit.isLetter() && unit != u'e' && unit != u'E')
+            return false;
+    }
     bool ok = false;
     const float value = name.toFloat(&ok);
     return ok && std::isfinite(value);
