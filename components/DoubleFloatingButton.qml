@@ -73,9 +73,9 @@ Tavinoro.ShadowedRectangle {
             corners.bottomLeftRadius: root.__radiusA()
             corners.topRightRadius: root.__radiusB()
             corners.bottomRightRadius: root.__radiusB()
-            color: leadingButton.__fillColor
+            color: leadingButton.__fillColor()
             border.width: 1
-            border.color: leadingButton.__borderColor
+            border.color: leadingButton.__borderColor()
 
             Behavior on color {
                 ColorAnimation {
@@ -123,9 +123,9 @@ Tavinoro.ShadowedRectangle {
             corners.bottomLeftRadius: root.__radiusB()
             corners.topRightRadius: root.__radiusA()
             corners.bottomRightRadius: root.__radiusA()
-            color: trailingButton.__fillColor
+            color: trailingButton.__fillColor()
             border.width: 1
-            border.color: trailingButton.__borderColor
+            border.color: trailingButton.__borderColor()
 
             Behavior on color {
                 ColorAnimation {

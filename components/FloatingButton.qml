@@ -21,23 +21,28 @@ T.RoundButton {
     readonly property real __padding: {
         if (radius === Infinity) {
             // The icon's square then fits inside the circle.
-            return Math.round(Math.max(__effectiveIconSize.width, __effectiveIconSize.height) * (Math.SQRT2 - 1))
+            return Math.round(Math.max(__effectiveIconSize.width, __effectiveIconSize.height) * 0.41421356237309515)
         }
         return Tavinoro.Settings.hasTransientTouchInput ? Tavinoro.Units.largeSpacing * 2 : Tavinoro.Units.largeSpacing
     }
     // The visible shape's colours: pressed or focused by keyboard the strongest tint, hovered a
-    // lighter one. Checked and disabled buttons look like buttons at rest.
-    readonly property color __fillColor: down || visualFocus
-        ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.6)
-        : enabled && hovered
-            ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.8)
-            : Tavinoro.Theme.backgroundColor
-    readonly property color __borderColor: down || visualFocus
-        ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.4)
-        : enabled && hovered
-            ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.6)
-            : Tavinoro.ColorUtils.linearInterpolation(Tavinoro.Theme.backgroundColor, Tavinoro.Theme.textColor,
-                                                      Tavinoro.Theme.frameContrast)
+    // lighter one. Checked and disabled buttons look like buttons at rest. Functions rather than
+    // properties, which every button would store.
+    function __fillColor(): color {
+        if (down || visualFocus)
+            return Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.6)
+        if (enabled && hovered)
+            return Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.8)
+        return Tavinoro.Theme.backgroundColor
+    }
+    function __borderColor(): color {
+        if (down || visualFocus)
+            return Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.4)
+        if (enabled && hovered)
+            return Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.6)
+        return Tavinoro.ColorUtils.linearInterpolation(Tavinoro.Theme.backgroundColor, Tavinoro.Theme.textColor,
+                                                       Tavinoro.Theme.frameContrast)
+    }
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
@@ -77,9 +82,9 @@ T.RoundButton {
             width: Math.min(parent.width, parent.height)
             height: width
             radius: control.radius
-            color: control.__fillColor
+            color: control.__fillColor()
             border.width: 1
-            border.color: control.__borderColor
+            border.color: control.__borderColor()
             shadow.size: 10
             shadow.xOffset: 0
             shadow.yOffset: 2

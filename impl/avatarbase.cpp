@@ -335,7 +335,7 @@ AvatarBase::Shown AvatarBase::shown() const
 
 bool AvatarBase::pictureReady() const
 {
-    return m_picture && m_pictureStatus.isValid() && m_pictureStatus.read(m_picture).toInt() == m_pictureReady;
+    return m_picture && m_pictureStatus.isValid() && m_pictureStatus.read(m_picture).toInt() == m_readyStatus;
 }
 
 void AvatarBase::shownChanged()
@@ -381,7 +381,7 @@ void AvatarBase::makeParts()
         if (m_picture) {
             const QMetaObject *meta = m_picture->metaObject();
             m_pictureStatus = meta->property(meta->indexOfProperty("status"));
-            m_pictureReady = enumValue(m_picture, "Status", "Ready");
+            m_readyStatus = enumValue(m_picture, "Status", "Ready");
             const QMetaMethod changed = metaObject()->method(metaObject()->indexOfSignal("__pictureStatusChanged()"));
             QObject::connect(m_picture, m_pictureStatus.notifySignal(), this, changed);
             connect(this, &AvatarBase::__pictureStatusChanged, this, &AvatarBase::shownChanged);

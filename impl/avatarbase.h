@@ -153,7 +153,8 @@ private:
     QPointer<QQuickItem> m_icon;
     QPointer<QQuickItem> m_picture;
     QMetaProperty m_pictureStatus;
-    int m_pictureReady = -1;
+    // The picture's status that means loaded.
+    int m_readyStatus = -1;
     QMetaObject::Connection m_screenConnection;
     qreal m_devicePixelRatio = 1;
     int m_initialsMode = 0;
