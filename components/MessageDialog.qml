@@ -44,8 +44,11 @@ T.Dialog {
         if (footer === null)
             return false
         // The check box counts even while hidden, so that naming a question keeps the layout.
-        let needed = dontShowAgainCheckBox.implicitWidth + footerLayout.columnSpacing
+        // The margins of the one-row footer count too: without them the row is judged wide
+        // enough while the check box's text is elided.
         const buttons = buttonBox.contentChildren
+        let needed = dontShowAgainCheckBox.implicitWidth + footerLayout.columnSpacing
+            + Tavinoro.Units.largeSpacing + Tavinoro.Units.smallSpacing * (buttons.length > 0 ? 4 : 2)
         for (let i = 0; i < buttons.length; ++i)
             needed += buttons[i].implicitWidth + footerLayout.columnSpacing
         return needed > footer.width
@@ -140,10 +143,12 @@ T.Dialog {
         }
     }
 
+    // A number animation, not an animator: an animator given no duration never sets its end
+    // value, and the dim would stay transparent wherever animations are switched off.
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.3)
         Behavior on opacity {
-            OpacityAnimator {
+            NumberAnimation {
                 duration: Tavinoro.Units.longDuration
                 easing.type: Easing.InOutQuad
             }
