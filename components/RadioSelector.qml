@@ -17,6 +17,8 @@ Item {
 
     Layout.fillWidth: consistentWidth
     Layout.minimumWidth: row.implicitWidth
+    // Outside a layout too the options get their room.
+    implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
 
     onSelectedIndexChanged: __syncSelection()

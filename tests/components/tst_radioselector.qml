@@ -288,6 +288,29 @@ Item {
             compare(checkedIndexes(selector), [2])
         }
 
+        // Without a width from a layout or the application, the options set the width.
+        function test_widthFromTheOptions_data() {
+            return [
+                { tag: "labels", labels: ["One", "Two", "Three"], consistentWidth: false },
+                { tag: "labels of one width", labels: ["S", "A much longer label"], consistentWidth: true },
+            ]
+        }
+
+        function test_widthFromTheOptions(data) {
+            const selector = createTemporaryObject(selectorComponent, root, { consistentWidth: data.consistentWidth })
+            selector.width = undefined
+            selector.actions = actions(data.labels)
+            settle(selector)
+            const all = options(selector)
+            compare(all.length, data.labels.length)
+            const row = selector.children[1]
+            compare(selector.width, row.implicitWidth)
+            for (const option of all) {
+                verify(option.width >= option.implicitWidth, option.text + " " + option.width)
+                verify(option.x + option.width <= selector.width, option.text + " ends inside the selector")
+            }
+        }
+
         function test_consistentWidth() {
             const layout = createTemporaryObject(inLayout, root)
             const selector = layout.selector
