@@ -17,9 +17,8 @@ Image {
     fillMode: Image.PreserveAspectCrop
     mipmap: true
 
-    // The software scene graph cannot run the shader: the picture stays square there.
     // A layer only for a picture shown, and only once the window tells the back end.
-    layer.enabled: visible && GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+    layer.enabled: visible && GraphicsInfo.api !== GraphicsInfo.Unknown
     layer.effect: Tavinoro.ShadowedTexture {
         radius: picture.avatar.__diameter // qmllint disable unqualified
     }
