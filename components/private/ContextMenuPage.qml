@@ -3,7 +3,7 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
-import org.ovo.velmora.formcard as FormCard
+import org.ovo.velmora.impl as FormCard
 
 // One level of the convergent context menu in its drawer and dialog forms: a row per action.
 // A row of an action with children opens the next level on the same stack; any other row

@@ -428,10 +428,13 @@ void ThemePrivate::resolveParent(Theme *pending)
     if (found == parentTheme)
         return;
     const Theme::ColorSet before = q->effectiveColorSet();
+    const bool followedBefore = followsParent();
     follow(found);
     if (before != q->effectiveColorSet())
         emitColorSetChanged();
-    emitColorsChanged();
+    // A theme with a set of its own takes nothing from its parent: its colours stay.
+    if (followedBefore || followsParent())
+        emitColorsChanged();
 }
 
 void ThemePrivate::follow(Theme *parent)

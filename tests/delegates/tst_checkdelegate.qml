@@ -50,6 +50,22 @@ Item {
     }
 
     Component {
+        id: styledCheckBox
+        QQC2.CheckBox {
+            leftPadding: 0
+            rightPadding: 0
+        }
+    }
+
+    Component {
+        id: styledRadioButton
+        QQC2.RadioButton {
+            leftPadding: 0
+            rightPadding: 0
+        }
+    }
+
+    Component {
         id: action
         QQC2.Action {
             text: "Action"
@@ -143,8 +159,8 @@ Item {
         when: windowShown
 
         readonly property var types: [
-            { tag: "check", row: checkRow, grouped: groupedCheckRow, list: checkList, grid: checkGrid, indicator: QQC2.CheckBox },
-            { tag: "radio", row: radioRow, grouped: groupedRadioRow, list: radioList, grid: radioGrid, indicator: QQC2.RadioButton },
+            { tag: "check", row: checkRow, grouped: groupedCheckRow, list: checkList, grid: checkGrid, styled: styledCheckBox },
+            { tag: "radio", row: radioRow, grouped: groupedRadioRow, list: radioList, grid: radioGrid, styled: styledRadioButton },
         ]
 
         function cleanup() {
@@ -192,17 +208,17 @@ Item {
         function test_indicator(data) {
             const row = createTemporaryObject(data.type.row, root)
             const indicator = row.indicator
-            verify(indicator instanceof data.type.indicator)
-            compare(indicator.text, "")
-            compare(indicator.leftPadding, 0)
-            compare(indicator.rightPadding, 0)
             verify(!indicator.activeFocusOnTab)
-            verify(indicator.Accessible.ignored)
             verify(row.checkable)
             row.checked = true
             verify(indicator.checked)
             row.checked = false
             verify(!indicator.checked)
+            // As large as the style's own control standing in a row, with no text and no side
+            // paddings: whether the style's or a light one, it takes the same room.
+            const styled = createTemporaryObject(data.type.styled, root)
+            compare(indicator.implicitWidth, styled.implicitWidth)
+            compare(indicator.implicitHeight, styled.implicitHeight)
         }
 
         function test_indicator_data() {

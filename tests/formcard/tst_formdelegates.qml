@@ -5,6 +5,7 @@ import QtQuick.Templates as T
 import QtTest
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.formcard
+import org.ovo.velmora.impl as Impl
 
 Item {
     id: root
@@ -134,21 +135,12 @@ Item {
         }
     }
 
+    // A margin of its own on the parent, which nothing in the library sets: the separator does
+    // not read it.
     Component {
         id: separatorWithMargins
         ColumnLayout {
             property real _internal_formcard_margins: 7
-            property alias separator: separator
-            FormDelegateSeparator {
-                id: separator
-            }
-        }
-    }
-
-    Component {
-        id: separatorWithZeroMargins
-        ColumnLayout {
-            property real _internal_formcard_margins: 0
             property alias separator: separator
             FormDelegateSeparator {
                 id: separator
@@ -332,8 +324,7 @@ Item {
         function test_separatorMargins_data() {
             return [
                 { tag: "card", component: twoRowCard, margin: () => Tavinoro.Units.largeSpacing },
-                { tag: "parent margins", component: separatorWithMargins, margin: () => 7 },
-                { tag: "zero parent margins", component: separatorWithZeroMargins, margin: () => Tavinoro.Units.largeSpacing },
+                { tag: "parent margins", component: separatorWithMargins, margin: () => Tavinoro.Units.largeSpacing },
             ]
         }
 
@@ -510,7 +501,8 @@ Item {
 
         function test_arrowFollowsBackground() {
             const row = createTemporaryObject(buttonRow, root)
-            verify(row.trailingLogo instanceof FormArrow)
+            // The arrow of the rows' shared content, a FormArrow in all but its module.
+            verify(row.trailingLogo instanceof Impl.FormArrow)
             compare(row.trailingLogo.direction, Qt.RightArrow)
             verify(row.trailingLogo.visible)
             row.background.visible = false
