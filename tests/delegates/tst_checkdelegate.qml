@@ -111,6 +111,32 @@ Item {
     }
 
     Component {
+        id: checkListWithUnsetIndex
+        ListView {
+            width: 300
+            height: 300
+            model: 3
+            delegate: CheckDelegate {
+                property var index
+                text: "Row"
+            }
+        }
+    }
+
+    Component {
+        id: radioListWithUnsetIndex
+        ListView {
+            width: 300
+            height: 300
+            model: 3
+            delegate: RadioDelegate {
+                property var index
+                text: "Row"
+            }
+        }
+    }
+
+    Component {
         id: checkGrid
         GridView {
             width: 300
@@ -159,8 +185,10 @@ Item {
         when: windowShown
 
         readonly property var types: [
-            { tag: "check", row: checkRow, grouped: groupedCheckRow, list: checkList, grid: checkGrid, styled: styledCheckBox },
-            { tag: "radio", row: radioRow, grouped: groupedRadioRow, list: radioList, grid: radioGrid, styled: styledRadioButton },
+            { tag: "check", row: checkRow, grouped: groupedCheckRow, list: checkList, grid: checkGrid, styled: styledCheckBox,
+              unsetIndexList: checkListWithUnsetIndex },
+            { tag: "radio", row: radioRow, grouped: groupedRadioRow, list: radioList, grid: radioGrid, styled: styledRadioButton,
+              unsetIndexList: radioListWithUnsetIndex },
         ]
 
         function cleanup() {
@@ -462,6 +490,22 @@ Item {
             compare(row.width, list.width)
             compare(row.height, grid.cellHeight)
             verify(row.highlighted)
+        }
+
+        function test_insetsWithUnsetIndex_data() {
+            return forBothTypes([{}])
+        }
+
+        // A delegate that declares an index and leaves it unset is no first or last row, and
+        // nothing warns of the missing value.
+        function test_insetsWithUnsetIndex(data) {
+            const list = createTemporaryObject(data.type.unsetIndexList, root)
+            tryCompare(list, "count", 3)
+            const half = Math.round(Tavinoro.Units.smallSpacing / 2)
+            for (let i = 0; i < list.count; ++i) {
+                compare(list.itemAtIndex(i).topInset, half)
+                compare(list.itemAtIndex(i).bottomInset, half)
+            }
         }
 
         function test_outsideViews_data() {

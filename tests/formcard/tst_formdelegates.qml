@@ -305,6 +305,28 @@ Item {
             compare(first.corners.bottomLeftRadius, small)
         }
 
+        // The list of visible rows is kept in every card, also in one that runs from edge to edge
+        // and rounds nothing.
+        function test_visibleItemsInEveryCard_data() {
+            return [
+                { tag: "full width", width: 300, round: false },
+                { tag: "restricted", width: 700, round: true },
+            ]
+        }
+
+        function test_visibleItemsInEveryCard(data) {
+            const card = createTemporaryObject(twoRowCard, root, { width: data.width })
+            settle(card)
+            const background = card.first.background
+            compare(background._roundCorners, data.round)
+            compare(background._visibleItems.length, 3)
+            compare(background._visibleItems[2], card.second)
+            card.second.visible = false
+            compare(background._visibleItems.length, 2)
+            compare(background._visibleItems[1], card.separator)
+            compare(background._isLast, false)
+        }
+
         function test_nestedRowsDoNotRound() {
             const card = createTemporaryObject(nestedRowCard, root)
             settle(card)
