@@ -28,7 +28,13 @@ QColor ColorUtils::linearInterpolation(const QColor &one, const QColor &two, qre
 
 qreal ColorUtils::grayForColor(const QColor &color)
 {
-    return 0.299 * color.redF() + 0.587 * color.greenF() + 0.114 * color.blueF();
+    // From the 16-bit channels in double precision: QColor's own fractions are single
+    // precision, where a grey of exactly 0.6 would come out a hair lighter.
+    const QRgba64 channels = color.rgba64();
+    const qreal red = channels.red() / 65535.0;
+    const qreal green = channels.green() / 65535.0;
+    const qreal blue = channels.blue() / 65535.0;
+    return 0.299 * red + 0.587 * green + 0.114 * blue;
 }
 
 ColorUtils::Brightness ColorUtils::brightnessForColor(const QColor &color)
