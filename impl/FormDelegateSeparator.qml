@@ -25,7 +25,7 @@ Tavinoro.Separator {
     function __isHighlighted(item): bool {
         if (!item || !item.background || !item.background.visible || !item.enabled)
             return false
-        return !!item.visualFocus || (!!item.hovered && !Tavinoro.Settings.tabletMode) || !!item.pressed
+        return !!item.visualFocus || (!!item.hovered && !Tavinoro.Settings.tabletMode) || !!item.down
     }
 
     // Asked at once, the focus chain would answer with the separator itself: its neighbours

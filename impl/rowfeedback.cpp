@@ -229,10 +229,11 @@ void RowFeedback::setControl(QQuickItem *control)
     disconnect(m_parentConnection);
     m_control = control;
     if (control) {
-        // The states the tint shows; `pressed` only where the control is a button.
+        // The states the tint shows; `down` (pressed, or held down by the application) only where
+        // the control is a button.
         const QMetaObject *mo = control->metaObject();
         const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("updateTint()"));
-        const char *const names[] = {"pressed", "visualFocus", "hovered"};
+        const char *const names[] = {"down", "visualFocus", "hovered"};
         for (int i = 0; i < 3; ++i) {
             m_state[i] = mo->property(mo->indexOfProperty(names[i]));
             if (m_state[i].hasNotifySignal())

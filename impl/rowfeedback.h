@@ -119,7 +119,7 @@ private:
     QPointer<QQuickItem> m_parent;
     // The row the tracker knows this one by.
     QQuickItem *m_trackedControl = nullptr;
-    QMetaProperty m_state[3]; // pressed, visualFocus, hovered
+    QMetaProperty m_state[3]; // down, visualFocus, hovered
     QMetaProperty m_color;
     QPointer<QObject> m_corners;
     SiblingTracker *m_tracker = nullptr;

@@ -216,6 +216,8 @@ Item {
                 { tag: "focused", focus: true, alpha: 0.1 },
                 { tag: "pressed", press: true, alpha: 0.2 },
                 { tag: "pressed and focused", press: true, focus: true, alpha: 0.2 },
+                { tag: "held down by the application", down: true, alpha: 0.2 },
+                { tag: "held down and hovered", down: true, hover: true, alpha: 0.2 },
                 { tag: "disabled, hovered and pressed", disabled: true, hover: true, press: true, alpha: 0 },
                 { tag: "hovered in tablet mode", tablet: true, hover: true, alpha: 0 },
                 { tag: "pressed in tablet mode", tablet: true, press: true, alpha: 0.2 },
@@ -236,6 +238,8 @@ Item {
                 mouseMove(row, 10, 10)
             if (data.press)
                 mousePress(row, 10, 10)
+            if (data.down)
+                row.down = true
             compare(row.visualFocus, !!data.focus)
             compareTint(row, data.alpha)
             const text = row.Tavinoro.Theme.textColor
