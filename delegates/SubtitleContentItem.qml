@@ -52,6 +52,8 @@ Impl.RowContentLayout {
             text: root.itemDelegate.text
             font: root.itemDelegate.font
             color: root.__textColor
+            // Set, so that it mirrors with the layout instead of following the text.
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             visible: root.itemDelegate.text.length > 0
         }
@@ -65,6 +67,7 @@ Impl.RowContentLayout {
             font: Tavinoro.Theme.smallFont
             color: root.__textColor
             opacity: root.bold ? 0.9 : 0.7
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             visible: root.subtitle.length > 0
         }

@@ -57,6 +57,8 @@ RowLayout {
             Layout.fillWidth: true
             text: root.row.text
             font: root.row.font
+            // Set, so that it mirrors with the layout instead of following the text.
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -71,6 +73,7 @@ RowLayout {
             text: root.description
             font: root.row.font
             color: root.row.Tavinoro.Theme.disabledTextColor
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             visible: text !== ""
             Accessible.ignored: !visible

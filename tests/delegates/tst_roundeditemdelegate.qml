@@ -387,6 +387,25 @@ Item {
             verify(label.Accessible.ignored)
         }
 
+        // Under layout mirroring both lines start at the row's right edge, as its icon does.
+        function test_subtitleFollowsMirroring_data() {
+            return [
+                { tag: "title", text: content => content.labelItem },
+                { tag: "title, mirrored", text: content => content.labelItem, mirrored: true },
+                { tag: "subtitle", text: content => content.subtitleItem },
+                { tag: "subtitle, mirrored", text: content => content.subtitleItem, mirrored: true },
+            ]
+        }
+
+        function test_subtitleFollowsMirroring(data) {
+            const row = createTemporaryObject(subtitleRow, root)
+            row.LayoutMirroring.childrenInherit = true
+            row.LayoutMirroring.enabled = !!data.mirrored
+            compare(row.mirrored, !!data.mirrored)
+            compare(data.text(row.contentItem).effectiveHorizontalAlignment,
+                    data.mirrored ? Text.AlignRight : Text.AlignLeft)
+        }
+
         function test_subtitleContent() {
             const row = createTemporaryObject(subtitleRow, root)
             const content = row.contentItem

@@ -576,6 +576,45 @@ Item {
             verify(row.textItem.truncated)
         }
 
+        function test_textRowGreyedWhenDisabled() {
+            const row = createTemporaryObject(textRowComponent, root, { description: "More" })
+            const theme = row.Tavinoro.Theme
+            compare(row.textItem.color, theme.textColor)
+            row.enabled = false
+            compare(row.textItem.color, theme.disabledTextColor)
+            compare(row.descriptionItem.color, theme.disabledTextColor)
+            row.enabled = true
+            compare(row.textItem.color, theme.textColor)
+        }
+
+        // Under layout mirroring every text of a row starts at the row's right edge, as its
+        // icon and arrow do, whatever the direction of the text itself.
+        function test_textsFollowMirroring_data() {
+            const texts = [
+                { tag: "button row text", row: buttonRow, text: row => textLabel(row) },
+                { tag: "button row description", row: buttonRow, text: row => row.descriptionItem },
+                { tag: "text row text", row: textRowComponent, text: row => row.textItem },
+                { tag: "text row description", row: textRowComponent, text: row => row.descriptionItem },
+            ]
+            const cases = []
+            for (const mirrored of [false, true]) {
+                for (const entry of texts)
+                    cases.push({ tag: entry.tag + (mirrored ? ", mirrored" : ""), row: entry.row,
+                                 text: entry.text, mirrored: mirrored })
+            }
+            return cases
+        }
+
+        function test_textsFollowMirroring(data) {
+            const row = createTemporaryObject(data.row, root, { description: "More" })
+            row.LayoutMirroring.childrenInherit = true
+            row.LayoutMirroring.enabled = data.mirrored
+            settle(row)
+            const text = data.text(row)
+            verify(text.visible)
+            compare(text.effectiveHorizontalAlignment, data.mirrored ? Text.AlignRight : Text.AlignLeft)
+        }
+
         function test_textRowLinks() {
             const row = createTemporaryObject(textRowComponent, root)
             const spy = createTemporaryObject(spyComponent, root, { target: row })
