@@ -10,6 +10,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMap>
 #include <QMetaMethod>
 #include <QPointer>
@@ -61,50 +62,49 @@ public:
     // Guarded: an action is out of reach the moment its deletion starts.
     QMap<QString, QPointer<QAction>> actionByName;
     QList<QPointer<QAction>> actions;
+    // The registration name of each listed action, so that registering and unlisting need not
+    // search the lists. Keyed by address: a dying action's guards already read null.
+    QHash<const QObject *, QString> nameOf;
     QString configGroup = QStringLiteral("Shortcuts");
     bool configIsGlobal = false;
     bool connectTriggered = false;
     bool connectHovered = false;
 
-    qsizetype indexOf(const QAction *action) const
+    void insert(const QString &name, QAction *action)
     {
-        for (qsizetype i = 0; i < actions.size(); ++i) {
-            if (actions.at(i).data() == action)
-                return i;
-        }
-        return -1;
-    }
-
-    void removeAt(qsizetype index)
-    {
-        const QAction *action = actions.at(index).data();
-        actions.removeAt(index);
-        for (auto it = actionByName.begin(); it != actionByName.end(); ++it) {
-            if (it.value().data() == action) {
-                actionByName.erase(it);
-                break;
-            }
-        }
+        actionByName.insert(name, action);
+        actions.append(action);
+        nameOf.insert(action, name);
     }
 
     bool unlist(const QAction *action)
     {
-        const qsizetype index = indexOf(action);
-        if (index < 0)
+        const auto name = nameOf.constFind(action);
+        if (name == nameOf.cend())
             return false;
-        removeAt(index);
+        const auto entry = actionByName.constFind(*name);
+        const bool listed = entry != actionByName.cend() && entry->data() == action;
+        // Not listed: the address of an action that died unseen (its signals disconnected).
+        if (listed)
+            actionByName.erase(entry);
+        nameOf.erase(name);
+        if (!listed)
+            return false;
+        actions.removeAt(std::find(actions.cbegin(), actions.cend(), action) - actions.cbegin());
         return true;
     }
 
     // By the time destroyed() arrives the guards of the dying action read null.
-    bool unlistDestroyed()
+    bool unlistDestroyed(const QObject *object)
     {
-        const auto isGone = [](const QPointer<QAction> &action) { return action.isNull(); };
-        const bool listed = std::any_of(actions.cbegin(), actions.cend(), isGone);
-        if (!listed)
+        const auto name = nameOf.constFind(object);
+        if (name == nameOf.cend())
             return false;
-        actions.removeIf(isGone);
-        actionByName.removeIf([](const auto &entry) { return entry.value().isNull(); });
+        const auto entry = actionByName.constFind(*name);
+        if (entry != actionByName.cend() && entry->isNull())
+            actionByName.erase(entry);
+        nameOf.erase(name);
+        actions.removeIf([](const QPointer<QAction> &action) { return action.isNull(); });
         return true;
     }
 
@@ -200,12 +200,11 @@ QAction *TavinoroActionCollection::addAction(const QString &name, QAction *actio
     // the connections it has.
     const bool wasListed = d->unlist(action);
 
-    d->actionByName.insert(actionName, action);
-    d->actions.append(action);
+    d->insert(actionName, action);
 
     if (!wasListed) {
-        connect(action, &QObject::destroyed, this, [this] {
-            if (d->unlistDestroyed())
+        connect(action, &QObject::destroyed, this, [this](QObject *object) {
+            if (d->unlistDestroyed(object))
                 Q_EMIT changed();
         });
     }
@@ -288,6 +287,7 @@ void TavinoroActionCollection::clear()
     for (const QPointer<QAction> &action : actions)
         delete action.data();
     d->actions.clear();
+    d->nameOf.clear();
 }
 
 void TavinoroActionCollection::setComponentName(const QString &componentName)

@@ -43,9 +43,6 @@ Tavinoro.ApplicationWindow {
 
     GridLayout {
         anchors.fill: parent
-        // -reverse lays the whole window out right to left.
-        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
-        LayoutMirroring.childrenInherit: true
         columns: root.__narrow ? 1 : 3
         rowSpacing: 0
         columnSpacing: 0

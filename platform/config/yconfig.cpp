@@ -61,6 +61,37 @@ bool acquire(QLockFile &lock, const QString &lockPath, int timeoutMs)
     }
 }
 
+// A file as it was read: what tells later, without reading it again, whether it still holds
+// the same.
+struct SeenFile
+{
+    QString path;
+    std::optional<YConfigFile::Stamp> stamp; // none: nothing there
+    // Read whole (or not there), long enough after its last change for its stamp to show the
+    // next one.
+    bool trusted = false;
+
+    static SeenFile of(const QString &path, const YConfigFile::ReadResult &result)
+    {
+        SeenFile seen{path, std::nullopt, false};
+        switch (result.status) {
+        case YConfigFile::ReadResult::Read:
+            seen.stamp = result.stamp;
+            seen.trusted = YConfigFile::isSettled(result.stamp);
+            break;
+        case YConfigFile::ReadResult::Missing:
+            seen.trusted = true;
+            break;
+        case YConfigFile::ReadResult::Unreadable:
+        case YConfigFile::ReadResult::NotRegular:
+            break;
+        }
+        return seen;
+    }
+
+    bool unchanged() const { return trusted && YConfigFile::stampOf(path) == stamp; }
+};
+
 // One writable file: what it held when last read or written, this object's changes to it,
 // and the read-only files of the same name beneath it.
 struct FileLayer
@@ -73,6 +104,8 @@ struct FileLayer
     QList<YConfigFile::Groups> fallbacks;
     QMap<QString, QMap<QString, Change>> changes;
     QMap<QString, bool> deletedGroups; // group -> persistent
+    // The file and its fallbacks as the last read found them; a write since makes them unknown.
+    QList<SeenFile> seen;
 
     // A deletion hides what the writable file holds but not the fallbacks: deleting an entry
     // brings back the default.
@@ -176,9 +209,11 @@ struct FileLayer
     {
         disk = YConfigFile::Document();
         stamp.reset();
+        seen.clear();
         if (path.isEmpty())
             return;
         YConfigFile::ReadResult result = YConfigFile::read(path);
+        seen.append(SeenFile::of(path, result));
         switch (result.status) {
         case YConfigFile::ReadResult::Read:
             disk = std::move(result.document);
@@ -234,6 +269,7 @@ struct FileLayer
         // From here `disk` holds the merged entries whatever happens; while the changes are
         // pending they are read from the changes anyway.
         stamp.reset();
+        seen.clear();
         applyPersistentChanges(merged);
 
         QSaveFile file(path);
@@ -303,16 +339,30 @@ public:
 
     bool includesGlobals() const { return flags.testFlag(YConfig::IncludeGlobals); }
 
-    QList<YConfigFile::Groups> readFallbacks(const QString &fileName) const
+    // The read-only locations beneath the writable one.
+    QStringList fallbackLocations(const QString &writable) const
+    {
+        QStringList locations = QStandardPaths::standardLocations(type);
+        locations.removeAll(writable);
+        return locations;
+    }
+
+    static QStringList inEach(const QStringList &locations, const QString &fileName)
+    {
+        QStringList paths;
+        paths.reserve(locations.size());
+        for (const QString &location : locations)
+            paths.append(location + u'/' + fileName);
+        return paths;
+    }
+
+    QList<YConfigFile::Groups> readFallbacks(const QString &fileName, QList<SeenFile> &seen) const
     {
         QList<YConfigFile::Groups> fallbacks;
-        const QString writable = QStandardPaths::writableLocation(type);
-        const QStringList locations = QStandardPaths::standardLocations(type);
-        for (const QString &location : locations) {
-            if (location == writable)
-                continue;
-            const QString path = location + u'/' + fileName;
+        const QStringList paths = inEach(fallbackLocations(QStandardPaths::writableLocation(type)), fileName);
+        for (const QString &path : paths) {
             YConfigFile::ReadResult result = YConfigFile::read(path);
+            seen.append(SeenFile::of(path, result));
             if (result.status == YConfigFile::ReadResult::Read) {
                 fallbacks.append(std::move(result.document.groups));
             } else if (result.status != YConfigFile::ReadResult::Missing) {
@@ -326,13 +376,57 @@ public:
     {
         const bool cascade = flags.testFlag(YConfig::CascadeConfig);
         main.read();
-        main.fallbacks = cascade && !relativeName.isEmpty() ? readFallbacks(relativeName)
+        main.fallbacks = cascade && !relativeName.isEmpty() ? readFallbacks(relativeName, main.seen)
                                                             : QList<YConfigFile::Groups>();
         if (includesGlobals()) {
             globals.read();
-            globals.fallbacks = cascade ? readFallbacks(YConfig::globalsFileName())
+            globals.fallbacks = cascade ? readFallbacks(YConfig::globalsFileName(), globals.seen)
                                         : QList<YConfigFile::Groups>();
         }
+    }
+
+    // The files a YConfig of the same name and flags made now would read, in parse()'s order:
+    // the locations follow the environment.
+    QStringList pathsToRead() const
+    {
+        const bool cascade = flags.testFlag(YConfig::CascadeConfig);
+        const QString location = QStandardPaths::writableLocation(type);
+        const QStringList fallbacks = cascade ? fallbackLocations(location) : QStringList();
+        QStringList paths;
+        if (QDir::isAbsolutePath(name))
+            paths.append(main.path);
+        else if (!relativeName.isEmpty() && !location.isEmpty())
+            paths.append(location + u'/' + relativeName);
+        if (!relativeName.isEmpty())
+            paths += inEach(fallbacks, relativeName);
+        if (includesGlobals()) {
+            if (!location.isEmpty())
+                paths.append(location + u'/' + YConfig::globalsFileName());
+            paths += inEach(fallbacks, YConfig::globalsFileName());
+        }
+        return paths;
+    }
+
+    bool unchangedOnDisk() const
+    {
+        // Kept in memory only: made again, it would say so again.
+        if (!QDir::isAbsolutePath(name) && relativeName.isEmpty())
+            return false;
+        const QStringList paths = pathsToRead();
+        QList<const SeenFile *> seen;
+        for (const SeenFile &file : main.seen)
+            seen.append(&file);
+        if (includesGlobals()) {
+            for (const SeenFile &file : globals.seen)
+                seen.append(&file);
+        }
+        if (seen.size() != paths.size())
+            return false;
+        for (qsizetype i = 0; i < seen.size(); ++i) {
+            if (seen.at(i)->path != paths.at(i) || !seen.at(i)->unchanged())
+                return false;
+        }
+        return true;
     }
 
     bool sync(int lockTimeoutMs)
@@ -432,6 +526,11 @@ QStringList YConfig::groupList() const
 void YConfig::reparseConfiguration()
 {
     d->parse();
+}
+
+bool YConfigState::isUpToDate(const YConfig &config)
+{
+    return config.d->unchangedOnDisk();
 }
 
 std::optional<QString> YConfig::entryText(const QString &group, const QString &key) const

@@ -64,6 +64,7 @@ protected:
     QStringList keysOfGroup(const QString &group) const override;
 
 private:
+    friend class YConfigState;
     std::unique_ptr<YConfigPrivate> d;
 };
 

@@ -459,6 +459,13 @@ ReadResult read(const QString &path)
     return result;
 }
 
+bool isSettled(const Stamp &stamp)
+{
+    constexpr qint64 Resolution = 2'000'000'000;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+    return now - qMax(stamp.modified, stamp.changed) > Resolution;
+}
+
 std::optional<Stamp> stampOf(const QString &path)
 {
     struct stat info;
@@ -498,6 +505,12 @@ ReadResult read(const QString &path)
     result.stamp = *stampOf(path);
     result.document = parse(bytes, path);
     return result;
+}
+
+bool isSettled(const Stamp &stamp)
+{
+    constexpr qint64 Resolution = 2000;
+    return QDateTime::currentMSecsSinceEpoch() - qMax(stamp.modified, stamp.changed) > Resolution;
 }
 
 std::optional<Stamp> stampOf(const QString &path)

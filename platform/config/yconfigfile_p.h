@@ -109,6 +109,11 @@ struct ReadResult
 Document parse(QByteArrayView bytes, const QString &source);
 QByteArray serialize(const Document &document);
 
+// Whether a file of this stamp, seen now, shows any later change in its stamp. File times come
+// from a clock that ticks coarsely, and some file systems keep them to a second or two, so a
+// file changed just before it was looked at may change again within the same time.
+bool isSettled(const Stamp &stamp);
+
 // Follows symbolic links. Reading never blocks on a FIFO or a device.
 ReadResult read(const QString &path);
 // The stamp of what is at `path` now (through symbolic links); none when nothing is there.

@@ -57,27 +57,34 @@ YSharedConfig::~YSharedConfig()
     configs.configs.removeIf([this](const OpenConfig &open) { return open.config == this; });
 }
 
+YSharedConfig::Ptr YConfigState::openedShared(const QString &name, YConfig::OpenFlags flags,
+                                              QStandardPaths::StandardLocation type)
+{
+    const Qt::HANDLE thread = QThread::currentThreadId();
+    Registry &configs = registry();
+    QMutexLocker locker(&configs.mutex);
+    for (const OpenConfig &open : std::as_const(configs.configs)) {
+        if (open.thread == thread && open.flags == flags && open.type == type && open.name == name
+            && tryReference(open.config)) {
+            YSharedConfig::Ptr shared(open.config);
+            open.config->ref.deref();
+            return shared;
+        }
+    }
+    return {};
+}
+
 YSharedConfig::Ptr YSharedConfig::openConfig(const QString &fileName, OpenFlags flags,
                                              QStandardPaths::StandardLocation type)
 {
     const QString name = fileName.isEmpty() ? YConfigNames::applicationFileName() : fileName;
-    const Qt::HANDLE thread = QThread::currentThreadId();
+    if (Ptr shared = YConfigState::openedShared(name, flags, type))
+        return shared;
     Registry &configs = registry();
-    {
-        QMutexLocker locker(&configs.mutex);
-        for (const OpenConfig &open : std::as_const(configs.configs)) {
-            if (open.thread == thread && open.flags == flags && open.type == type
-                && open.name == name && tryReference(open.config)) {
-                Ptr shared(open.config);
-                open.config->ref.deref();
-                return shared;
-            }
-        }
-    }
 
     // Read the files outside the lock; only this thread can open this entry.
     Ptr shared(new YSharedConfig(name, flags, type));
     QMutexLocker locker(&configs.mutex);
-    configs.configs.append(OpenConfig{shared.data(), name, flags, type, thread});
+    configs.configs.append(OpenConfig{shared.data(), name, flags, type, QThread::currentThreadId()});
     return shared;
 }

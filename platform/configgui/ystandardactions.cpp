@@ -9,7 +9,9 @@
 #include <QLoggingCategory>
 #include <QVariant>
 
-Q_LOGGING_CATEGORY(lcStandardActions, "org.ovo.config.standardactions")
+// The configuration library's part that needs Qt Gui, split off for that alone: it logs as the
+// rest of the library does.
+Q_LOGGING_CATEGORY(lcConfigGui, "org.ovo.config")
 
 namespace YStandardActions {
 
@@ -69,7 +71,7 @@ QAction *create(StandardAction id, QObject *parent)
 {
     const Description *description = describe(id);
     if (!description) {
-        qCWarning(lcStandardActions) << "No standard action with the id" << int(id);
+        qCWarning(lcConfigGui) << "No standard action with the id" << int(id);
         return nullptr;
     }
 

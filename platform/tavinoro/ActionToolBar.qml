@@ -225,6 +225,8 @@ Item {
             id: toolButton
 
             display: root.__displayOf(toolButton.action) // qmllint disable unqualified
+            // Where the style tints icons: the action's icon in one colour, not its silhouette.
+            icon.name: Tavinoro.IconNames.forControls(toolButton.action?.icon.name ?? "")
             autoExclusive: (toolButton.action as Tavinoro.Action)?.autoExclusive ?? false
             QQC2.ToolTip.text: root.__toolTipOf(toolButton.action, toolButton.display) // qmllint disable unqualified
             QQC2.ToolTip.visible: toolButton.hovered && QQC2.ToolTip.text.length > 0
@@ -240,6 +242,7 @@ Item {
             id: button
 
             display: root.__displayOf(button.action) // qmllint disable unqualified
+            icon.name: Tavinoro.IconNames.forControls(button.action?.icon.name ?? "")
             autoExclusive: (button.action as Tavinoro.Action)?.autoExclusive ?? false
             QQC2.ToolTip.text: root.__toolTipOf(button.action, button.display) // qmllint disable unqualified
             QQC2.ToolTip.visible: button.hovered && QQC2.ToolTip.text.length > 0
@@ -255,7 +258,10 @@ Item {
 
     Component {
         id: menuItemComponent
-        QQC2.MenuItem { }
+        QQC2.MenuItem {
+            id: menuItem
+            icon.name: Tavinoro.IconNames.forControls(menuItem.action?.icon.name ?? "")
+        }
     }
 
     Component {

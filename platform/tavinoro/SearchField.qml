@@ -23,6 +23,8 @@ QQC2.TextField {
     leftPadding: __mirrored ? __endSpace : __startSpace
     rightPadding: __mirrored ? __startSpace : __endSpace
     inputMethodHints: Qt.ImhNoPredictiveText
+    // Set, not implied by the text, so that the text starts beside the icon when mirrored.
+    horizontalAlignment: TextInput.AlignLeft
 
     onTextChanged: {
         if (!autoAccept)
@@ -62,7 +64,7 @@ QQC2.TextField {
         focusPolicy: Qt.NoFocus
         display: QQC2.AbstractButton.IconOnly
         text: qsTr("Clear search")
-        icon.name: root.__mirrored ? "edit-clear-locationbar-ltr" : "edit-clear-locationbar-rtl"
+        icon.name: Tavinoro.IconNames.forControls(root.__mirrored ? "edit-clear-locationbar-ltr" : "edit-clear-locationbar-rtl")
         icon.width: root.__iconSize
         icon.height: root.__iconSize
         onClicked: {

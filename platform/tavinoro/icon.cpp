@@ -15,7 +15,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QSet>
 #include <QStandardPaths>
@@ -167,6 +170,66 @@ void Icon::installThemeFallbacks()
         QIcon::setFallbackSearchPaths(fallbacks + QStringList{drawnIconFolder()});
 }
 
+QString Icon::tintedName(const QString &name)
+{
+    static const QString suffix = QStringLiteral("-symbolic");
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char(':')))
+        return name;
+    ensureIconTheme();
+    static QString theme;
+    static QHash<QString, QString> known;
+    if (theme != QIcon::themeName()) {
+        theme = QIcon::themeName();
+        known.clear();
+    }
+    const auto found = known.constFind(name);
+    if (found != known.cend())
+        return *found;
+
+    const auto exists = [](const QString &candidate) { return QIcon::fromTheme(candidate).name() == candidate; };
+    QString tinted = name;
+    // A drawn icon shown for the name is drawn in one colour already.
+    if (!drawnIconsShown().contains(name)) {
+        // The symbolic variant of the name, else of the more generic names its dashes give
+        // ("edit-clear-symbolic" for "edit-clear-locationbar-ltr"), each also under its
+        // freedesktop spelling.
+        QString base = name.endsWith(suffix) ? name.chopped(suffix.size()) : name;
+        for (;;) {
+            const QString symbolic = base + suffix;
+            const QString freedesktop = freedesktopNames().value(symbolic);
+            if (exists(symbolic)) {
+                tinted = symbolic;
+                break;
+            }
+            if (!freedesktop.isEmpty() && exists(freedesktop)) {
+                tinted = freedesktop;
+                break;
+            }
+            const qsizetype dash = base.lastIndexOf(QLatin1Char('-'));
+            if (dash <= 0)
+                break;
+            base.truncate(dash);
+        }
+    }
+    known.insert(name, tinted);
+    return tinted;
+}
+
+QString IconNames::forControls(const QString &name) const
+{
+    if (!m_styleTints) {
+        m_styleTints = false;
+        if (QQmlEngine *engine = qmlEngine(this)) {
+            QQmlComponent component(engine);
+            component.setData("import QtQuick.Controls\nToolButton {}", QUrl(QStringLiteral("qrc:/org/ovo/tavinoro/styleprobe.qml")));
+            const std::unique_ptr<QObject> button(component.create());
+            const QQmlProperty color(button.get(), QStringLiteral("icon.color"));
+            m_styleTints = button && color.read().value<QColor>().alpha() > 0;
+        }
+    }
+    return *m_styleTints ? Icon::tintedName(name) : name;
+}
+
 class IconPrivate
 {
 public:
@@ -174,8 +237,9 @@ public:
     QColor color = Qt::transparent;
     bool isMask = false;
 
-    // What `source` resolved to.
+    // What `source` resolved to; whether it is a name, which resolves by tint.
     Kind kind = Kind::None;
+    bool byName = false;
     QIcon icon;
     QImage image;
     QString path;
@@ -190,6 +254,7 @@ public:
     QPointer<Theme> theme;
 
     bool valid() const { return kind != Kind::None; }
+    bool tinted() const { return isMask || color.alpha() > 0; }
     bool paintsAsMask() const { return isMask || (kind == Kind::Drawn && !hasOwnColour(path)); }
     void resolve(const QVariant &value, const QObject *owner);
     void resolveName(const QString &name);
@@ -200,6 +265,7 @@ public:
 void IconPrivate::resolve(const QVariant &value, const QObject *owner)
 {
     kind = Kind::None;
+    byName = false;
     icon = QIcon();
     image = QImage();
     path.clear();
@@ -236,7 +302,8 @@ void IconPrivate::resolve(const QVariant &value, const QObject *owner)
         } else if (text.contains(QLatin1Char('/'))) {
             url = QUrl(text);
         } else {
-            resolveName(text);
+            byName = true;
+            resolveName(tinted() ? Icon::tintedName(text) : text);
             return;
         }
     }
@@ -386,7 +453,10 @@ void Icon::setColor(const QColor &color)
 {
     if (d->color == color)
         return;
+    const bool wasTinted = d->tinted();
     d->color = color;
+    if (wasTinted != d->tinted())
+        reresolve();
     invalidate();
     Q_EMIT colorChanged();
 }
@@ -395,9 +465,23 @@ void Icon::setIsMask(bool isMask)
 {
     if (d->isMask == isMask)
         return;
+    const bool wasTinted = d->tinted();
     d->isMask = isMask;
+    if (wasTinted != d->tinted())
+        reresolve();
     invalidate();
     Q_EMIT isMaskChanged();
+}
+
+// A name resolves differently once the icon is tinted, or no longer is.
+void Icon::reresolve()
+{
+    if (!d->byName)
+        return;
+    const bool wasValid = d->valid();
+    d->resolve(d->source, this);
+    if (wasValid != d->valid())
+        Q_EMIT validChanged();
 }
 bool Icon::isValid() const { return d->valid(); }
 

@@ -65,6 +65,8 @@ Tavinoro.ScrollablePage {
                     font: delegate.font
                     color: delegate.enabled ? Tavinoro.Theme.textColor : Tavinoro.Theme.disabledTextColor
                     elide: Text.ElideRight
+                    // Set, not implied by the text, so that it mirrors with the row.
+                    horizontalAlignment: Text.AlignLeft
                     Accessible.ignored: true
                 }
 

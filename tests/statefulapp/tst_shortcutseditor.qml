@@ -160,6 +160,19 @@ Item {
                 compare(placeholder().visible, false)
             }
 
+            // The action's name starts and its shortcut ends a row where the reading direction puts them.
+            function test_rowsMirrorWithTheApplication() {
+                const rightToLeft = Qt.application.layoutDirection === Qt.RightToLeft
+                application.addTestAction("open", "Open", ["Ctrl+O"])
+                openEditor()
+                const row = rowOf("Open")
+                const name = descendants(row, item => item.text === "Open")[0]
+                const shortcut = descendants(row, item => item.text === "Ctrl+O")[0]
+                verify(name && shortcut)
+                compare(name.effectiveHorizontalAlignment, rightToLeft ? Text.AlignRight : Text.AlignLeft)
+                compare(shortcut.x < name.x, rightToLeft)
+            }
+
             function test_filterByActionName() {
                 application.addTestAction("open", "&Open File")
                 application.addTestAction("save", "Save")

@@ -8,9 +8,23 @@ GalleryPage {
     id: root
 
     title: "Application framework"
+    scenes: ["command-bar", "shortcuts-editor"]
+
+    function showScene(name) {
+        commandBar.close()
+        if (__editorLayer)
+            __editorLayer.closeDialog()
+        if (name === "command-bar")
+            commandBar.open()
+        else if (name === "shortcuts-editor")
+            openShortcutsEditor()
+    }
+
+    // The shortcuts editor open in its dialog, if it is.
+    property Tavinoro.Page __editorLayer: null
 
     function openShortcutsEditor() {
-        applicationWindow().pageStack.pushDialogLayer(editorComponent, { // qmllint disable unqualified
+        __editorLayer = applicationWindow().pageStack.pushDialogLayer(editorComponent, { // qmllint disable unqualified
             model: DefaultTavinoroApplication.shortcutsModel
         }, {
             width: Tavinoro.Units.gridUnit * 30,

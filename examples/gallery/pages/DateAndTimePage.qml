@@ -19,8 +19,9 @@ GalleryPage {
     RowLayout {
         spacing: Tavinoro.Units.smallSpacing
 
+        // Arrows point the way the month goes, also right to left.
         QQC2.ToolButton {
-            icon.name: "go-previous"
+            icon.name: mirrored ? "go-next-symbolic" : "go-previous-symbolic"
             text: "Previous"
             display: QQC2.AbstractButton.IconOnly
             onClicked: monthModel.previous()
@@ -31,7 +32,7 @@ GalleryPage {
             text: Qt.locale().standaloneMonthName(monthModel.month - 1) + " " + monthModel.year
         }
         QQC2.ToolButton {
-            icon.name: "go-next"
+            icon.name: mirrored ? "go-previous-symbolic" : "go-next-symbolic"
             text: "Next"
             display: QQC2.AbstractButton.IconOnly
             onClicked: monthModel.next()

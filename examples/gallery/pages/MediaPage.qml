@@ -15,6 +15,15 @@ GalleryPage {
     id: root
 
     title: "Media"
+    scenes: ["album"]
+
+    function showScene(name) {
+        albumViewer.close()
+        if (name === "album") {
+            albumViewer.initialIndex = 0
+            albumViewer.open()
+        }
+    }
 
     property list<AlbumModelItem> album: [
         AlbumModelItem {

@@ -22,6 +22,8 @@ CentredDialog {
                 level: 2
                 text: root.title
                 elide: Text.ElideRight
+                // Set, not implied by the text, so that it mirrors with the window.
+                horizontalAlignment: Text.AlignLeft
             }
 
             Tavinoro.ActionToolBar {

@@ -22,7 +22,17 @@ QtObject {
             console.warn("pushDialogLayer: the page cannot be made:", component.errorString())
             return null
         }
-        const dialog = dialogComponent.createObject(root.overlay, dialogProperties ?? {})
+        // A size given is the size the dialog prefers: in a smaller window it still shows whole.
+        const layerProperties = Object.assign({}, dialogProperties ?? {})
+        if (layerProperties.width !== undefined) {
+            layerProperties.__preferredWidth = layerProperties.width
+            delete layerProperties.width
+        }
+        if (layerProperties.height !== undefined) {
+            layerProperties.__preferredHeight = layerProperties.height
+            delete layerProperties.height
+        }
+        const dialog = dialogComponent.createObject(root.overlay, layerProperties)
         const item = component.createObject(dialog.contentItem, properties ?? {})
         const shown = item as Tavinoro.Page
         if (!shown) {
@@ -33,8 +43,10 @@ QtObject {
             return null
         }
         shown.__dialogLayer = dialog
-        dialog.page = shown
+        // Opened first, so that the page is sized inside a dialog that already mirrors with the
+        // window: a button box aligns its buttons only when it is resized.
         dialog.open()
+        dialog.page = shown
         return shown
     }
 

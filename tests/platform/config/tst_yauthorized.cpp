@@ -4,6 +4,9 @@
 #include "testsupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 class TestYAuthorized : public QObject
@@ -48,6 +51,57 @@ private Q_SLOTS:
         QVERIFY(ConfigLocation::write(QStringLiteral("velmora-authorized-testrc"), file));
         QCOMPARE(YAuthorized::authorizeAction(QStringLiteral("file_quit")), allowed);
         QCOMPARE(YAuthorized::actionRestrictionsGroup(), QStringLiteral("Action Restrictions"));
+    }
+
+    // Another program changes the files between two looks: the second look sees the change, also
+    // when the first look found the files old enough to keep in memory. A missing file is null.
+    void test_laterChangeIsHonoured_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QByteArray>("siteAfter");
+        QTest::addColumn<bool>("allowedBefore");
+        QTest::addColumn<bool>("allowedAfter");
+        QTest::newRow("refused in a file of the same size")
+            << QByteArray("[Action Restrictions]\nfile_save=false\n")
+            << QByteArray("[Action Restrictions]\nfile_quit=false\n") << QByteArray() << true << false;
+        QTest::newRow("lifted by removing the file")
+            << QByteArray("[Action Restrictions]\nfile_quit=false\n") << QByteArray() << QByteArray() << false << true;
+        QTest::newRow("refused for the whole site")
+            << QByteArray() << QByteArray() << QByteArray("[Action Restrictions]\nfile_quit=false\n") << true << false;
+    }
+
+    void test_laterChangeIsHonoured()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(QByteArray, siteAfter);
+        QFETCH(bool, allowedBefore);
+        QFETCH(bool, allowedAfter);
+        const QString name = QStringLiteral("velmora-authorized-testrc");
+        const QString site = qEnvironmentVariable("XDG_CONFIG_DIRS") + u'/' + name;
+        QFile::remove(site);
+        if (!before.isNull())
+            QVERIFY(ConfigLocation::write(name, before));
+        // File times tell a change only a while after the one before: a file read sooner is
+        // read again at every look, and the cache would go untested.
+        QTest::qWait(2100);
+        QCOMPARE(YAuthorized::authorizeAction(QStringLiteral("file_quit")), allowedBefore);
+        QCOMPARE(YAuthorized::authorizeAction(QStringLiteral("file_quit")), allowedBefore);
+
+        if (after.isNull())
+            QFile::remove(ConfigLocation::filePath(name));
+        else
+            QVERIFY(ConfigLocation::write(name, after));
+        if (!siteAfter.isNull()) {
+            QVERIFY(QDir().mkpath(QFileInfo(site).path()));
+            QFile file(site);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(siteAfter), siteAfter.size());
+        }
+        const bool allowed = YAuthorized::authorizeAction(QStringLiteral("file_quit"));
+        QFile::remove(site);
+        QCOMPARE(allowed, allowedAfter);
     }
 
     // An administrator's restriction in a read-only file beneath the user's.

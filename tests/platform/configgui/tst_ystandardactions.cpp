@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -87,6 +88,14 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "No standard action with the id 12");
         QCOMPARE(YStandardActions::create(YStandardActions::StandardAction(12), this), nullptr);
         QCOMPARE(YStandardActions::name(YStandardActions::ActionNone), QString());
+    }
+
+    // Filtered with the rest of the configuration library's messages.
+    void test_warnsInTheConfigurationCategory()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("org.ovo.config.warning=false"));
+        QCOMPARE(YStandardActions::create(YStandardActions::StandardAction(12), this), nullptr);
+        QLoggingCategory::setFilterRules(QString());
     }
 
     void test_find_data()

@@ -12,9 +12,11 @@
 #include <QMap>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -119,6 +121,21 @@ IconUses iconNames(const QString &text, const QString &file)
     return uses;
 }
 
+// The colours of an icon's opaque pixels, each channel in eight steps: edges blend, shades do not.
+int colourCount(const QImage &icon)
+{
+    const QImage image = icon.convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) > 0xc0)
+                colours.insert(qRgb(qRed(pixel) / 32, qGreen(pixel) / 32, qBlue(pixel) / 32));
+        }
+    }
+    return int(colours.size());
+}
+
 IconUses libraryIconNames()
 {
     IconUses uses;
@@ -142,6 +159,17 @@ IconUses libraryIconNames()
     }
     return uses;
 }
+QQuickItem *findButton(QQuickItem *item)
+{
+    const auto children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (child->inherits("QQuickToolButton") && child->isVisible())
+            return child;
+        if (QQuickItem *found = findButton(child))
+            return found;
+    }
+    return nullptr;
+}
 } // namespace
 
 class TestIconNames : public QObject
@@ -151,6 +179,8 @@ class TestIconNames : public QObject
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<QQuickItem> m_icon;
+    // Asks the framework's IconNames.
+    std::unique_ptr<QObject> m_names;
 
 private Q_SLOTS:
     void initTestCase()
@@ -161,6 +191,12 @@ private Q_SLOTS:
                           QUrl(QStringLiteral("qrc:/tst_iconnames/icon.qml")));
         m_icon.reset(qobject_cast<QQuickItem *>(component.create()));
         QVERIFY2(m_icon, qPrintable(component.errorString()));
+        QQmlComponent names(&m_engine);
+        names.setData("import QtQml\nimport org.ovo.tavinoro\n"
+                      "QtObject { function tinted(name: string): string { return IconNames.tinted(name) } }",
+                      QUrl(QStringLiteral("qrc:/tst_iconnames/names.qml")));
+        m_names.reset(names.create());
+        QVERIFY2(m_names, qPrintable(names.errorString()));
         m_window = std::make_unique<QQuickWindow>();
         m_window->resize(32, 32);
         m_window->setColor(kBackdrop);
@@ -172,10 +208,15 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_icon.reset();
+        m_names.reset();
         m_window.reset();
     }
 
-    void init() { failOnUnexpectedWarnings(); }
+    void init()
+    {
+        failOnUnexpectedWarnings();
+        m_icon->setProperty("color", QColor(Qt::transparent));
+    }
 
     void test_collectsEveryFormOfBinding()
     {
@@ -207,6 +248,79 @@ private Q_SLOTS:
         QCOMPARE(uses.value(QStringLiteral("go-next-symbolic")).where, QStringLiteral("fixture.qml:12"));
         QVERIFY(uses.value(QStringLiteral("window-close")).byControls);
         QVERIFY(!uses.value(QStringLiteral("go-next-symbolic")).byControls);
+    }
+
+    // What Qt Quick Controls show for the name once they tint it, in its own colours: tinting
+    // paints every pixel in one colour, so an icon of several colours would lose all it shows
+    // but its outline (a solid square, often).
+    void test_tintedIconIsDrawnInOneColour_data() { test_nameShowsAnImage_data(); }
+
+    void test_tintedIconIsDrawnInOneColour()
+    {
+        QFETCH(QString, name);
+        QString tinted;
+        QVERIFY(QMetaObject::invokeMethod(m_names.get(), "tinted", Q_RETURN_ARG(QString, tinted), Q_ARG(QString, name)));
+        QVERIFY(!tinted.isEmpty());
+        const QImage image = QIcon::fromTheme(tinted).pixmap(32, 32).toImage();
+        QVERIFY2(!image.isNull(), qPrintable(tinted));
+        const int colours = colourCount(image);
+        QVERIFY2(colours <= 2, qPrintable(QStringLiteral("%1 is drawn in %2 colours").arg(tinted).arg(colours)));
+    }
+
+    // Names this theme has as colour icons and as symbolic ones.
+    void colourIcons_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"zoom-in", "document-save", "object-rotate-left"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    // Tinted by the style (Basic), in one colour; shown in their own colours (Fusion), as they are.
+    void test_toolBarButtonShowsActionIconInOneColour_data() { colourIcons_data(); }
+
+    void test_toolBarButtonShowsActionIconInOneColour()
+    {
+        QFETCH(QString, name);
+        QVERIFY2(colourCount(QIcon::fromTheme(name).pixmap(32, 32).toImage()) > 2, "not a colour icon here");
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick.Controls\nimport org.ovo.tavinoro as Tavinoro\n"
+                          "Tavinoro.ActionToolBar { width: 200; height: 40\n"
+                          "    property alias name: action.icon.name\n"
+                          "    actions: [Tavinoro.Action { id: action; text: \"Act\"; displayHint: Tavinoro.DisplayHint.IconOnly }] }",
+                          QUrl(QStringLiteral("qrc:/tst_iconnames/toolbar.qml")));
+        std::unique_ptr<QQuickItem> bar(qobject_cast<QQuickItem *>(component.createWithInitialProperties({{QStringLiteral("name"), name}})));
+        QVERIFY2(bar, qPrintable(component.errorString()));
+        bar->setParentItem(m_window->contentItem());
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = findButton(bar.get())) != nullptr);
+        const QString shown = QQmlProperty::read(button, QStringLiteral("icon.name")).toString();
+        if (QQmlProperty::read(button, QStringLiteral("icon.color")).value<QColor>().alpha() == 0) {
+            // A style that shows icons in their own colours shows the action's own.
+            QCOMPARE(shown, name);
+            return;
+        }
+        const int colours = colourCount(QIcon::fromTheme(shown).pixmap(32, 32).toImage());
+        QVERIFY2(colours <= 2, qPrintable(QStringLiteral("%1 is drawn in %2 colours").arg(shown).arg(colours)));
+    }
+
+    // Tinting shows the symbolic variant; left untinted the icon keeps its colours.
+    void test_tintedIconShowsSymbolicVariant_data() { colourIcons_data(); }
+
+    void test_tintedIconShowsSymbolicVariant()
+    {
+        QFETCH(QString, name);
+        const auto grab = [this](const QString &source, const QColor &color) {
+            m_icon->setProperty("color", color);
+            m_icon->setProperty("source", source);
+            return m_window->grabWindow();
+        };
+        const QImage symbolic = grab(name + QStringLiteral("-symbolic"), Qt::red);
+        const QImage tinted = grab(name, Qt::red);
+        const QImage own = grab(name, Qt::transparent);
+        QCOMPARE(tinted, symbolic);
+        QVERIFY(own != symbolic);
+        // Back to tinted, then untinted: the name resolves anew each time.
+        QCOMPARE(grab(name, Qt::red), symbolic);
     }
 
     void test_nameShowsAnImage_data()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Layouts
 import QtTest
 import org.ovo.tavinoro as Tavinoro
 
@@ -12,6 +13,48 @@ Item {
             readonly property Item controlsOverlay: QQC2.Overlay.overlay
             visible: true
         }
+    }
+
+    // A row of two labels, first "A" then "B", in reading order.
+    component TwoLabels: RowLayout {
+        readonly property Item first: firstLabel
+        readonly property Item second: secondLabel
+        QQC2.Label { id: firstLabel; text: "A" }
+        QQC2.Label { id: secondLabel; text: "B" }
+    }
+
+    Component {
+        id: menuComponent
+        QQC2.Menu {
+            readonly property Item row: menuRow
+            parent: QQC2.Overlay.overlay
+            contentItem: TwoLabels { id: menuRow }
+        }
+    }
+
+    Component {
+        id: drawerComponent
+        QQC2.Drawer {
+            readonly property Item row: drawerRow
+            parent: QQC2.Overlay.overlay
+            edge: Qt.BottomEdge
+            width: parent.width
+            contentItem: TwoLabels { id: drawerRow }
+        }
+    }
+
+    Component {
+        id: dialogComponent
+        QQC2.Dialog {
+            readonly property Item row: dialogRow
+            parent: QQC2.Overlay.overlay
+            contentItem: TwoLabels { id: dialogRow }
+        }
+    }
+
+    Component {
+        id: contentComponent
+        TwoLabels { }
     }
 
     Component {
@@ -105,6 +148,32 @@ Item {
             ignoreWarning(/Unknown notification timeout/)
             window.showPassiveNotification("Odd", "forever")
             tryVerify(() => visibleText(window.overlay, "Odd") !== null)
+        }
+
+        function test_popupsMirrorWithTheApplication_data() {
+            return [
+                { tag: "menu", component: menuComponent },
+                { tag: "drawer", component: drawerComponent },
+                { tag: "dialog", component: dialogComponent },
+            ]
+        }
+
+        function test_popupsMirrorWithTheApplication(data) {
+            const rightToLeft = Qt.application.layoutDirection === Qt.RightToLeft
+            const window = createTemporaryObject(windowComponent, root)
+            const popup = createTemporaryObject(data.component, window.contentItem)
+            popup.open()
+            tryCompare(popup, "opened", true)
+            compare(popup.mirrored, rightToLeft)
+            // The row lays itself out again at the next polish.
+            tryVerify(() => (popup.row.first.x > popup.row.second.x) === rightToLeft)
+        }
+
+        function test_contentMirrorsWithTheApplication() {
+            const rightToLeft = Qt.application.layoutDirection === Qt.RightToLeft
+            const window = createTemporaryObject(windowComponent, root)
+            const row = createTemporaryObject(contentComponent, window.contentItem)
+            tryVerify(() => (row.first.x > row.second.x) === rightToLeft)
         }
     }
 }

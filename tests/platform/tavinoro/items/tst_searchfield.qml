@@ -19,6 +19,16 @@ Item {
             Tavinoro.SearchField { width: 300 }
         }
 
+        Component {
+            id: mirroredComponent
+            Item {
+                property alias field: mirroredField
+                LayoutMirroring.enabled: true
+                LayoutMirroring.childrenInherit: true
+                Tavinoro.SearchField { id: mirroredField; width: 300 }
+            }
+        }
+
         SignalSpy {
             id: acceptedSpy
             signalName: "accepted"
@@ -117,6 +127,21 @@ Item {
             const button = field.__clearButton
             verify(field.leftPadding >= Tavinoro.Units.iconSizes.sizeForLabels)
             verify(field.width - field.rightPadding <= button.x)
+        }
+
+        // The search terms and the placeholder start at the icon, on either side.
+        function test_textStartsBesideTheIcon_data() {
+            return [
+                { tag: "left to right", mirrored: false, text: "", alignment: Text.AlignLeft },
+                { tag: "right to left", mirrored: true, text: "", alignment: Text.AlignRight },
+                { tag: "right to left, typed", mirrored: true, text: "query", alignment: Text.AlignRight },
+            ]
+        }
+
+        function test_textStartsBesideTheIcon(data) {
+            const field = data.mirrored ? createTemporaryObject(mirroredComponent, root).field : createField({})
+            field.text = data.text
+            compare(field.effectiveHorizontalAlignment, data.alignment)
         }
     }
 }
