@@ -1,6 +1,7 @@
 #include "icon.h"
 
 #include "gfxbox.h"
+#include "tavinorologging.h"
 #include "theme.h"
 #include "units.h"
 
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -18,8 +18,6 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QUrl>
-
-Q_LOGGING_CATEGORY(lcIcon, "org.ovo.tavinoro.icon")
 
 namespace {
 enum class Kind { None, Themed, IconObject, Image, File };
@@ -187,11 +185,11 @@ void IconPrivate::resolve(const QVariant &value, const QObject *owner)
     const QString file = pathOfUrl(url);
     if (file.isEmpty()) {
         // Remote and provider URLs would need a network or an engine; icons are local.
-        qCWarning(lcIcon) << "Icon sources must be local files or resources, not" << url;
+        qCWarning(lcTavinoro) << "Icon sources must be local files or resources, not" << url;
         return;
     }
     if (!QImageReader(file).canRead()) {
-        qCWarning(lcIcon) << "Cannot read the icon" << file;
+        qCWarning(lcTavinoro) << "Cannot read the icon" << file;
         return;
     }
     kind = Kind::File;
