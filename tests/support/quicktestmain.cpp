@@ -1,15 +1,20 @@
 // Runs one Qt Quick Test file against the build tree's QML modules. A warning of the QML
 // engine (binding loop, TypeError, ReferenceError, unknown property, failed import) fails the
 // test function it happens in, or the whole run when it happens outside one.
+//
+// Addresses that QML opens with Qt.openUrlExternally() go to the singleton OpenedUrls of the
+// module VelmoraTest instead of the desktop: `urls` lists them in order, clear() forgets them.
 
 #include <QtQuickTest/quicktest.h>
 
 #include <QAtomicInt>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QTest>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -34,6 +39,36 @@ void reportEngineWarnings(const QList<QQmlError> &warnings)
     }
 }
 
+// Never the desktop's handler: a test run must not start a browser or a mail program.
+const char *const kCapturedSchemes[] = {"", "http", "https", "mailto", "file"};
+
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList urls READ urls NOTIFY urlsChanged)
+
+public:
+    QStringList urls() const { return m_urls; }
+    Q_INVOKABLE void clear()
+    {
+        m_urls.clear();
+        Q_EMIT urlsChanged();
+    }
+
+public Q_SLOTS:
+    void openUrl(const QUrl &url)
+    {
+        m_urls.append(url.toString());
+        Q_EMIT urlsChanged();
+    }
+
+Q_SIGNALS:
+    void urlsChanged();
+
+private:
+    QStringList m_urls;
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -53,8 +88,14 @@ public Q_SLOTS:
 int main(int argc, char **argv)
 {
     QTEST_SET_MAIN_SOURCE_PATH
+    OpenedUrls openedUrls;
+    for (const char *scheme : kCapturedSchemes)
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &openedUrls, "openUrl");
+    qmlRegisterSingletonInstance("VelmoraTest", 1, 0, "OpenedUrls", &openedUrls);
     Setup setup;
     const int result = quick_test_main_with_setup(argc, argv, "velmora", nullptr, &setup);
+    for (const char *scheme : kCapturedSchemes)
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     if (result == 0 && g_strayWarnings.loadRelaxed() > 0)
         return 1;
     return result;

@@ -1,0 +1,223 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import org.ovo.tavinoro as Tavinoro
+
+// Small pieces of information, such as counts with a caption, as cards in two columns. It
+// stands in a page's column like a FormCard and follows its width rule and look, but each
+// cell is a card of its own; a cell with an action is a button that triggers it.
+Item {
+    id: root
+
+    // One cell of the grid.
+    component InfoCard: QtObject {
+        // A hidden card takes no cell.
+        property bool visible: true
+        property string title
+        // Under the title; empty hides it.
+        property string subtitle
+        // An icon name or source left of the texts; empty shows none.
+        property string buttonIcon
+        property string tooltipText
+        property int subtitleTextFormat: Text.AutoText
+        // Triggered by a click; without one the cell is not interactive.
+        property Tavinoro.Action action: null
+
+        // A link in the subtitle was activated; nothing opens it by itself.
+        signal linkActivated(string link)
+    }
+
+    property real maximumWidth: Tavinoro.Units.gridUnit * 30
+
+    property real padding: 0
+    property real verticalPadding: padding
+    property real horizontalPadding: padding
+    property real topPadding: verticalPadding
+    property real bottomPadding: verticalPadding
+    property real leftPadding: horizontalPadding
+    property real rightPadding: horizontalPadding
+
+    readonly property bool cardWidthRestricted: root.width > root.maximumWidth
+
+    // The cells, in order: InfoCards, or any objects with their members.
+    property list<QtObject> infoCards
+
+    Tavinoro.Theme.colorSet: Tavinoro.Theme.View
+    Tavinoro.Theme.inherit: false
+
+    Layout.fillWidth: true
+    implicitHeight: topPadding + bottomPadding + grid.implicitHeight
+
+    // Counted once for the grid rather than by every cell.
+    readonly property int __lastVisibleIndex: {
+        let last = -1
+        for (let i = 0; i < infoCards.length; ++i) {
+            if (infoCards[i].visible)
+                last = i
+        }
+        return last
+    }
+
+    Item {
+        id: inner
+
+        // A transparent background reads as light, whatever its channels say.
+        readonly property bool isDarkColor: Tavinoro.Theme.backgroundColor.a > 0
+                                            && getDarkness(Tavinoro.Theme.backgroundColor) >= 0.4
+        readonly property real __sideMargin: root.cardWidthRestricted
+                                             ? Math.round((root.width - root.maximumWidth) / 2) : 0
+
+        // Channels in 8-bit steps: QML hands them over in single precision, where a grey
+        // of darkness 0.4 would come out a hair lighter.
+        function getDarkness(background: color): real {
+            const red = Math.round(background.r * 255) / 255
+            const green = Math.round(background.g * 255) / 255
+            const blue = Math.round(background.b * 255) / 255
+            return 1 - (0.299 * red + 0.587 * green + 0.114 * blue)
+        }
+
+        anchors.fill: parent
+        anchors.leftMargin: __sideMargin
+        anchors.rightMargin: __sideMargin
+
+        GridLayout {
+            id: grid
+
+            readonly property int cellWidth: Tavinoro.Units.gridUnit * 10
+            readonly property int visibleChildrenCount: {
+                let count = 0
+                for (let i = 0; i < root.infoCards.length; ++i) {
+                    if (root.infoCards[i].visible)
+                        ++count
+                }
+                return count
+            }
+
+            anchors.fill: parent
+            anchors.leftMargin: root.leftPadding
+            anchors.rightMargin: root.rightPadding
+            anchors.topMargin: root.topPadding
+            anchors.bottomMargin: root.bottomPadding
+            columns: 2
+            columnSpacing: Tavinoro.Units.smallSpacing
+            rowSpacing: Tavinoro.Units.smallSpacing
+
+            // Cells read their entry's members by name: any object that has them serves. The
+            // 6.4 linter also reports the document's ids as unqualified inside the delegate.
+            // qmllint disable type unqualified
+            Repeater {
+                model: root.infoCards
+
+                delegate: QQC2.AbstractButton {
+                    id: cell
+
+                    required property int index
+                    required property QtObject modelData
+
+                    readonly property bool __hasIcon: modelData.buttonIcon !== ""
+                    readonly property int __alignment: __hasIcon ? Text.AlignLeft : Text.AlignHCenter
+
+                    visible: modelData.visible
+                    action: modelData.action
+                    padding: Tavinoro.Units.largeSpacing
+                    leftInset: root.cardWidthRestricted ? 0 : -1
+                    rightInset: root.cardWidthRestricted ? 0 : -1
+                    hoverEnabled: true
+
+                    Layout.preferredWidth: grid.cellWidth
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    // The last visible cell spans the row it starts when the count is odd.
+                    Layout.columnSpan: grid.visibleChildrenCount % 2 === 1 && index === root.__lastVisibleIndex ? 2 : 1
+
+                    Accessible.name: modelData.title + " " + modelData.subtitle
+                    Accessible.role: action ? Accessible.Button : Accessible.Note
+
+                    QQC2.ToolTip.text: modelData.tooltipText
+                    QQC2.ToolTip.visible: modelData.tooltipText !== "" && hovered
+                    QQC2.ToolTip.delay: Tavinoro.Units.toolTipDelay
+
+                    background: Tavinoro.ShadowedRectangle {
+                        color: Tavinoro.Theme.backgroundColor
+                        radius: root.cardWidthRestricted ? Tavinoro.Units.cornerRadius : 0
+                        border.width: 1
+                        border.color: inner.isDarkColor ? Qt.darker(Tavinoro.Theme.backgroundColor, 1.2)
+                                                        : Tavinoro.ColorUtils.linearInterpolation(Tavinoro.Theme.backgroundColor,
+                                                                                                  Tavinoro.Theme.textColor, 0.15)
+                        shadow.size: inner.isDarkColor ? Tavinoro.Units.smallSpacing : Tavinoro.Units.largeSpacing
+                        shadow.color: Qt.alpha(Tavinoro.Theme.textColor, 0.10)
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: parent.radius
+                            color: Qt.rgba(Tavinoro.Theme.textColor.r, Tavinoro.Theme.textColor.g,
+                                           Tavinoro.Theme.textColor.b, cell.__feedbackAlpha)
+
+                            Behavior on color {
+                                ColorAnimation {
+                                    duration: Tavinoro.Units.shortDuration
+                                }
+                            }
+                        }
+                    }
+
+                    contentItem: RowLayout {
+                        spacing: Tavinoro.Units.largeSpacing
+
+                        Tavinoro.Icon {
+                            Layout.alignment: Qt.AlignTop
+                            implicitWidth: Tavinoro.Units.iconSizes.medium
+                            implicitHeight: Tavinoro.Units.iconSizes.medium
+                            source: cell.modelData.buttonIcon
+                            visible: cell.__hasIcon
+                        }
+
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            spacing: 0
+
+                            Tavinoro.Heading {
+                                Layout.fillWidth: true
+                                level: 4
+                                text: cell.modelData.title
+                                horizontalAlignment: cell.__alignment
+                                verticalAlignment: Text.AlignVCenter
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                            }
+
+                            QQC2.Label {
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                text: cell.modelData.subtitle
+                                visible: text !== ""
+                                textFormat: cell.modelData.subtitleTextFormat
+                                horizontalAlignment: cell.__alignment
+                                verticalAlignment: Text.AlignTop
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideRight
+                                opacity: 0.6
+                                onLinkActivated: link => cell.modelData.linkActivated(link)
+                            }
+                        }
+                    }
+
+                    readonly property real __feedbackAlpha: {
+                        if (!enabled || !action)
+                            return 0
+                        if (pressed)
+                            return 0.2
+                        if (visualFocus)
+                            return 0.1
+                        if (hovered && !Tavinoro.Settings.tabletMode)
+                            return 0.07
+                        return 0
+                    }
+                }
+            }
+            // qmllint enable type unqualified
+        }
+    }
+}
