@@ -4,15 +4,19 @@
 //
 // Addresses that QML opens with Qt.openUrlExternally() go to the singleton OpenedUrls of the
 // module VelmoraTest instead of the desktop: `urls` lists them in order, clear() forgets them.
+// Nothing is loaded from the network: http and https requests get a one-pixel picture.
 
 #include <QtQuickTest/quicktest.h>
 
 #include <QAtomicInt>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
+#include <QQmlNetworkAccessManagerFactory>
 #include <QTest>
 #include <QUrl>
 
@@ -42,6 +46,34 @@ void reportEngineWarnings(const QList<QQmlError> &warnings)
 // Never the desktop's handler: a test run must not start a browser or a mail program.
 const char *const kCapturedSchemes[] = {"", "http", "https", "mailto", "file"};
 
+class OfflineNetworkAccessManager : public QNetworkAccessManager
+{
+protected:
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *data) override
+    {
+        const QString scheme = request.url().scheme();
+        if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+            return QNetworkAccessManager::createRequest(operation, request, data);
+        QNetworkRequest local(request);
+        local.setUrl(QUrl(QStringLiteral("data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJ"
+                                         "AAAADUlEQVR4nGNoaGj4DwAFhAKAjM1mJgAAAABJRU5ErkJggg==")));
+        return QNetworkAccessManager::createRequest(operation, local, data);
+    }
+};
+
+class OfflineNetworkFactory : public QQmlNetworkAccessManagerFactory
+{
+public:
+    QNetworkAccessManager *create(QObject *parent) override
+    {
+        auto *manager = new OfflineNetworkAccessManager;
+        manager->setParent(parent);
+        return manager;
+    }
+};
+
+OfflineNetworkFactory g_offlineNetwork;
+
 class OpenedUrls : public QObject
 {
     Q_OBJECT
@@ -58,7 +90,7 @@ public:
 public Q_SLOTS:
     void openUrl(const QUrl &url)
     {
-        m_urls.append(url.toString());
+        m_urls.append(url.toString(QUrl::FullyEncoded));
         Q_EMIT urlsChanged();
     }
 
@@ -78,6 +110,7 @@ public Q_SLOTS:
     {
         engine->addImportPath(QStringLiteral(VELMORA_QML_BUILD_DIR));
         QObject::connect(engine, &QQmlEngine::warnings, engine, &reportEngineWarnings);
+        engine->setNetworkAccessManagerFactory(&g_offlineNetwork);
 #ifdef VELMORA_HAVE_I18N
         engine->rootContext()->setContextObject(new YLocalizedContext(engine));
 #endif
