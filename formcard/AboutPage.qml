@@ -223,7 +223,7 @@ FormCardPage {
     readonly property string __getInvolvedUrl: getInvolvedUrl
 
     function __notify(message: string) {
-        const window = page.QQC2.ApplicationWindow.window as Tavinoro.AbstractApplicationWindow
+        const window = page.T.ApplicationWindow.window as Tavinoro.AbstractApplicationWindow
         if (window)
             window.showPassiveNotification(message, "short")
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
 
 // Small pieces of information, such as counts with a caption, as cards in two columns. It
@@ -108,7 +109,7 @@ Item {
             Repeater {
                 model: root.infoCards
 
-                delegate: QQC2.AbstractButton {
+                delegate: T.AbstractButton {
                     id: cell
 
                     required property int index
@@ -117,6 +118,10 @@ Item {
                     readonly property bool __hasIcon: modelData.buttonIcon !== ""
                     readonly property int __alignment: __hasIcon ? Text.AlignLeft : Text.AlignHCenter
 
+                    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                            implicitContentWidth + leftPadding + rightPadding)
+                    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                             implicitContentHeight + topPadding + bottomPadding)
                     visible: modelData.visible
                     action: modelData.action
                     padding: Tavinoro.Units.largeSpacing
@@ -133,12 +138,15 @@ Item {
                     Accessible.name: modelData.title + " " + modelData.subtitle
                     Accessible.role: action ? Accessible.Button : Accessible.Note
 
-                    QQC2.ToolTip.text: modelData.tooltipText
-                    QQC2.ToolTip.visible: modelData.tooltipText !== "" && hovered
-                    QQC2.ToolTip.delay: Tavinoro.Units.toolTipDelay
+                    T.ToolTip.text: modelData.tooltipText
+                    T.ToolTip.visible: modelData.tooltipText !== "" && hovered
+                    T.ToolTip.delay: Tavinoro.Units.toolTipDelay
 
+                    // The feedback tints the surface itself: the same colour as a layer of the
+                    // text colour over it, for one item less in every cell.
                     background: Tavinoro.ShadowedRectangle {
-                        color: Tavinoro.Theme.backgroundColor
+                        color: Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.backgroundColor, Tavinoro.Theme.textColor,
+                                                                 cell.__feedbackAlpha)
                         radius: root.cardWidthRestricted ? Tavinoro.Units.cornerRadius : 0
                         border.width: 1
                         border.color: inner.isDarkColor ? Qt.darker(Tavinoro.Theme.backgroundColor, 1.2)
@@ -147,16 +155,9 @@ Item {
                         shadow.size: inner.isDarkColor ? Tavinoro.Units.smallSpacing : Tavinoro.Units.largeSpacing
                         shadow.color: Qt.alpha(Tavinoro.Theme.textColor, 0.10)
 
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: parent.radius
-                            color: Qt.rgba(Tavinoro.Theme.textColor.r, Tavinoro.Theme.textColor.g,
-                                           Tavinoro.Theme.textColor.b, cell.__feedbackAlpha)
-
-                            Behavior on color {
-                                ColorAnimation {
-                                    duration: Tavinoro.Units.shortDuration
-                                }
+                        Behavior on color {
+                            ColorAnimation {
+                                duration: Tavinoro.Units.shortDuration
                             }
                         }
                     }
@@ -177,9 +178,10 @@ Item {
                             Layout.fillHeight: true
                             spacing: 0
 
-                            Tavinoro.Heading {
+                            Text {
                                 Layout.fillWidth: true
-                                level: 4
+                                font: titleLook.font
+                                color: titleLook.color
                                 text: cell.modelData.title
                                 horizontalAlignment: cell.__alignment
                                 verticalAlignment: Text.AlignVCenter
@@ -219,5 +221,14 @@ Item {
             }
             // qmllint enable type unqualified
         }
+    }
+
+    // The look of the cells' titles, a level-4 heading in the grid's colours: one heading
+    // for the grid, plain texts in the cells.
+    Tavinoro.Heading {
+        id: titleLook
+
+        level: 4
+        visible: false
     }
 }

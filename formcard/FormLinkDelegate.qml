@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.components as Components
@@ -33,7 +32,7 @@ FormButtonDelegate {
 
     function __copy() {
         AboutComponent.copyTextToClipboard(url)
-        const window = QQC2.ApplicationWindow.window as Tavinoro.AbstractApplicationWindow
+        const window = T.ApplicationWindow.window as Tavinoro.AbstractApplicationWindow
         if (window)
             window.showPassiveNotification(i18ndc("vel-mora6", "@info:status", "Url copied to clipboard.")) // qmllint disable unqualified
     }
@@ -51,12 +50,12 @@ FormButtonDelegate {
 
             onClosed: menu.destroy()
 
-            QQC2.Action {
+            T.Action {
                 text: i18ndc("vel-mora6", "@action:inmnenu", "Open Link")
                 icon.name: "open-link-symbolic"
                 onTriggered: Qt.openUrlExternally(root.url)
             }
-            QQC2.Action {
+            T.Action {
                 text: i18ndc("vel-mora6", "@action:inmnenu", "Copy Link to Clipboard")
                 icon.name: "edit-copy-symbolic"
                 onTriggered: root.__copy()

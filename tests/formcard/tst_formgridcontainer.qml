@@ -82,8 +82,14 @@ Item {
             return Array.from(gridOf(container).children).filter(item => item instanceof T.AbstractButton)
         }
 
-        function feedbackOf(cell) {
-            return cell.background.children[0]
+        // The surface's tint: the text colour over the background at the feedback's alpha.
+        function tinted(cell, alpha) {
+            return Tavinoro.ColorUtils.tintWithAlpha(cell.Tavinoro.Theme.backgroundColor, cell.Tavinoro.Theme.textColor, alpha)
+        }
+
+        function sameColor(one, two) {
+            return Math.abs(one.r - two.r) < 0.005 && Math.abs(one.g - two.g) < 0.005
+                && Math.abs(one.b - two.b) < 0.005 && Math.abs(one.a - two.a) < 0.005
         }
 
         function titleOf(cell) {
@@ -179,11 +185,9 @@ Item {
                 mouseMove(cell)
             if (data.press)
                 mousePress(cell)
-            const feedback = feedbackOf(cell)
-            tryVerify(() => Math.abs(feedback.color.a - data.alpha) < 0.005, 1000,
-                      "feedback " + feedback.color.a + " instead of " + data.alpha)
-            const text = cell.Tavinoro.Theme.textColor
-            compare(Qt.rgba(feedback.color.r, feedback.color.g, feedback.color.b, 1), Qt.rgba(text.r, text.g, text.b, 1))
+            const expected = tinted(cell, data.alpha)
+            tryVerify(() => sameColor(cell.background.color, expected), 1000,
+                      "surface " + cell.background.color + " instead of " + expected)
             if (data.press)
                 mouseRelease(cell)
         }
