@@ -15,6 +15,8 @@ Tavinoro.ApplicationWindow {
         { name: "components", title: "Components", source: "pages/ComponentsPage.qml" },
         { name: "dateandtime", title: "Date and time", source: "pages/DateAndTimePage.qml" },
         { name: "formcard", title: "Form cards", source: "pages/FormCardsPage.qml" },
+        { name: "about", title: "About the gallery", source: "pages/AboutGalleryPage.qml" },
+        { name: "aboutovo", title: "About Ovo", source: "pages/AboutOvoGalleryPage.qml" },
     ]
     property int currentIndex: 0
     readonly property bool pageReady: pageLoader.status === Loader.Ready

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QtMath>
 
+#include <yaboutdata.h>
+
 #ifdef VELMORA_HAVE_I18N
 #include <ylocalizedcontext.h>
 #endif
@@ -65,6 +67,30 @@ int renderPages(QQmlApplicationEngine &engine, const QString &directory, const i
         qCritical("%d QML warning(s) while rendering", warnings);
     return failures > 0 || warnings > 0 ? 1 : 0;
 }
+
+// What the gallery's About page shows.
+void setGalleryAboutData()
+{
+    YAboutData data(QStringLiteral("velmora-gallery"), QStringLiteral("Velmora Gallery"), QStringLiteral(VELMORA_VERSION));
+    data.setShortDescription(QStringLiteral("Every component of the Velmora library, in its states"))
+        .setCopyrightStatement(QStringLiteral("\u00a9 The Velmora developers"))
+        .setOtherText(QStringLiteral("The gallery shows one page per module of the library, and renders "
+                                     "every page to pictures for review."))
+        .setHomepage(QStringLiteral("https://velmora.example.org/"))
+        .setBugAddress(QStringLiteral("https://velmora.example.org/issues"))
+        .setDesktopFileName(QStringLiteral("org.ovo.velmora.gallery"))
+        .setProgramIconName(QStringLiteral("applications-graphics"))
+        .addLicense(YAboutLicense::LGPL_V2_1)
+        .addAuthor(QStringLiteral("The Velmora developers"), QStringLiteral("Components, gallery and tests"),
+                   QString(), QStringLiteral("https://velmora.example.org/"))
+        .addCredit(QStringLiteral("The Qt Project"), QStringLiteral("Qt Quick and Qt Quick Controls"), QString(),
+                   QStringLiteral("https://www.qt.io/"))
+        .addComponent(QStringLiteral("Velmora"),
+                      QStringLiteral("Ready-made Qt Quick components for convergent applications."),
+                      QStringLiteral(VELMORA_VERSION), QStringLiteral("https://velmora.example.org/"),
+                      YAboutLicense::LGPL_V2_1);
+    YAboutData::setApplicationData(data);
+}
 }
 
 int main(int argc, char *argv[])
@@ -72,6 +98,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("velmora-gallery"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora Gallery"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.ovo.velmora.gallery"));
+    setGalleryAboutData();
 
     QCommandLineParser parser;
     parser.addHelpOption();
