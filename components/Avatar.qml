@@ -104,9 +104,8 @@ Item {
                 ? Qt.size(root.__diameter * Screen.devicePixelRatio, root.__diameter * Screen.devicePixelRatio)
                 : Qt.size(0, 0)
 
-            // The software scene graph cannot run the shader: the picture stays square there.
             // A layer only for a picture shown, and only once the window tells the back end.
-            layer.enabled: visible && GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+            layer.enabled: visible && GraphicsInfo.api !== GraphicsInfo.Unknown
             layer.effect: Tavinoro.ShadowedTexture {
                 radius: root.__diameter // qmllint disable unqualified
             }

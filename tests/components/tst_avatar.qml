@@ -98,13 +98,20 @@ Item {
             compare(shown(avatar), [true, true, false, false])
         }
 
-        function test_roundPictureOnlyWithAShaderBackEnd() {
-            const avatar = createTemporaryObject(avatarComponent, root, { source: root.picture })
+        // A disc on every scene-graph back end, the software one included.
+        function test_roundPicture() {
+            const avatar = createTemporaryObject(avatarComponent, root, { source: root.picture, width: 48, height: 48 })
             const picture = parts(avatar).picture
             tryCompare(picture, "status", Image.Ready)
             verify(picture.visible)
-            compare(picture.layer.enabled, picture.GraphicsInfo.api !== GraphicsInfo.Software)
+            verify(picture.layer.enabled)
             verify(picture.layer.effect !== null)
+            waitForRendering(avatar)
+            // The picture's left half is red.
+            const isRed = pixel => pixel.r > 0.9 && pixel.g < 0.1 && pixel.b < 0.1
+            const image = grabImage(avatar)
+            verify(isRed(image.pixel(4, 24)), "no picture inside the disc: " + image.pixel(4, 24))
+            verify(!isRed(image.pixel(2, 2)), "the picture outside the disc")
             // No layer for a picture that does not show.
             avatar.imageMode = Avatar.ImageMode.AlwaysShowInitials
             verify(!picture.layer.enabled)
