@@ -65,12 +65,13 @@ QString describe(const QQuickItem *item)
 }
 
 // The outermost visible items that reach past `left` or `right` (scene coordinates). What a
-// horizontally scrolling view holds may lie outside; the view itself may not.
+// horizontally scrolling view holds may lie outside; the view itself may not. Nor may an item
+// that clips, whose children then show nothing outside it.
 void itemsPastEdges(const QQuickItem *item, qreal left, qreal right, QStringList &found)
 {
     const bool scrolls = item->inherits("QQuickFlickable")
         && item->property("contentWidth").toReal() > item->width() + 0.5;
-    if (scrolls)
+    if (scrolls || item->clip())
         return;
     const auto children = item->childItems();
     for (const QQuickItem *child : children) {
