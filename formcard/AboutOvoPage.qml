@@ -15,39 +15,11 @@ FormCardPage {
     FormCard {
         Layout.topMargin: Tavinoro.Units.largeSpacing * 4
 
-        AbstractFormDelegate {
-            background: null
-
-            contentItem: RowLayout { // qmllint disable deferred-property-id
-                spacing: Tavinoro.Units.smallSpacing * 2
-
-                Tavinoro.Icon {
-                    Layout.preferredHeight: Tavinoro.Units.iconSizes.huge
-                    Layout.preferredWidth: height
-                    Layout.maximumWidth: page.width / 3
-                    Layout.rightMargin: Tavinoro.Units.largeSpacing
-                    source: "ovo"
-                }
-
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: Tavinoro.Units.smallSpacing
-
-                    Tavinoro.Heading {
-                        Layout.fillWidth: true
-                        text: i18nd("vel-mora6", "Ovo") // qmllint disable unqualified
-                        wrapMode: Text.WordWrap
-                    }
-
-                    Tavinoro.Heading {
-                        Layout.fillWidth: true
-                        level: 3
-                        type: Tavinoro.Heading.Secondary
-                        text: i18nd("vel-mora6", "Be Free!") // qmllint disable unqualified
-                        wrapMode: Text.WordWrap
-                    }
-                }
-            }
+        AboutHeader {
+            iconSource: "ovo"
+            title: i18nd("vel-mora6", "Ovo") // qmllint disable unqualified
+            subtitle: i18nd("vel-mora6", "Be Free!") // qmllint disable unqualified
+            maximumIconWidth: page.width / 3
         }
 
         FormDelegateSeparator {}

@@ -27,40 +27,12 @@ FormCardPage {
     FormCard {
         Layout.topMargin: Tavinoro.Units.largeSpacing * 4
 
-        AbstractFormDelegate {
-            background: null
-
-            contentItem: RowLayout { // qmllint disable deferred-property-id
-                spacing: Tavinoro.Units.smallSpacing * 2
-
-                Tavinoro.Icon {
-                    Layout.preferredHeight: Tavinoro.Units.iconSizes.huge
-                    Layout.preferredWidth: height
-                    Layout.maximumWidth: page.width / 3
-                    Layout.rightMargin: Tavinoro.Units.largeSpacing
-                    source: Tavinoro.Settings.applicationWindowIcon || page.__programLogo
-                            || page.__programIconName || page.__componentName
-                }
-
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: Tavinoro.Units.smallSpacing
-
-                    Tavinoro.Heading {
-                        Layout.fillWidth: true
-                        text: page.__displayName + " " + page.__version
-                        wrapMode: Text.WordWrap
-                    }
-
-                    Tavinoro.Heading {
-                        Layout.fillWidth: true
-                        level: 3
-                        type: Tavinoro.Heading.Secondary
-                        text: page.__shortDescription
-                        wrapMode: Text.WordWrap
-                    }
-                }
-            }
+        AboutHeader {
+            iconSource: Tavinoro.Settings.applicationWindowIcon || page.__programLogo
+                        || page.__programIconName || page.__componentName
+            title: page.__displayName + " " + page.__version
+            subtitle: page.__shortDescription
+            maximumIconWidth: page.width / 3
         }
 
         FormDelegateSeparator {}

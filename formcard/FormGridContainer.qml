@@ -3,11 +3,12 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
+import org.ovo.velmora.formcard
 
 // Small pieces of information, such as counts with a caption, as cards in two columns. It
 // stands in a page's column like a FormCard and follows its width rule and look, but each
 // cell is a card of its own; a cell with an action is a button that triggers it.
-Item {
+CardBase {
     id: root
 
     // One cell of the grid.
@@ -28,25 +29,9 @@ Item {
         signal linkActivated(string link)
     }
 
-    property real maximumWidth: Tavinoro.Units.gridUnit * 30
-
-    property real padding: 0
-    property real verticalPadding: padding
-    property real horizontalPadding: padding
-    property real topPadding: verticalPadding
-    property real bottomPadding: verticalPadding
-    property real leftPadding: horizontalPadding
-    property real rightPadding: horizontalPadding
-
-    readonly property bool cardWidthRestricted: root.width > root.maximumWidth
-
     // The cells, in order: InfoCards, or any objects with their members.
     property list<QtObject> infoCards
 
-    Tavinoro.Theme.colorSet: Tavinoro.Theme.View
-    Tavinoro.Theme.inherit: false
-
-    Layout.fillWidth: true
     implicitHeight: topPadding + bottomPadding + grid.implicitHeight
 
     // Counted once for the grid rather than by every cell.
@@ -60,26 +45,9 @@ Item {
     }
 
     Item {
-        id: inner
-
-        // A transparent background reads as light, whatever its channels say.
-        readonly property bool isDarkColor: Tavinoro.Theme.backgroundColor.a > 0
-                                            && getDarkness(Tavinoro.Theme.backgroundColor) >= 0.4
-        readonly property real __sideMargin: root.cardWidthRestricted
-                                             ? Math.round((root.width - root.maximumWidth) / 2) : 0
-
-        // Channels in 8-bit steps: QML hands them over in single precision, where a grey
-        // of darkness 0.4 would come out a hair lighter.
-        function getDarkness(background: color): real {
-            const red = Math.round(background.r * 255) / 255
-            const green = Math.round(background.g * 255) / 255
-            const blue = Math.round(background.b * 255) / 255
-            return 1 - (0.299 * red + 0.587 * green + 0.114 * blue)
-        }
-
         anchors.fill: parent
-        anchors.leftMargin: __sideMargin
-        anchors.rightMargin: __sideMargin
+        anchors.leftMargin: root.__restrictedMargin
+        anchors.rightMargin: root.__restrictedMargin
 
         GridLayout {
             id: grid
@@ -144,16 +112,10 @@ Item {
 
                     // The feedback tints the surface itself: the same colour as a layer of the
                     // text colour over it, for one item less in every cell.
-                    background: Tavinoro.ShadowedRectangle {
+                    background: CardSurface {
                         color: Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.backgroundColor, Tavinoro.Theme.textColor,
                                                                  cell.__feedbackAlpha)
-                        radius: root.cardWidthRestricted ? Tavinoro.Units.cornerRadius : 0
-                        border.width: 1
-                        border.color: inner.isDarkColor ? Qt.darker(Tavinoro.Theme.backgroundColor, 1.2)
-                                                        : Tavinoro.ColorUtils.linearInterpolation(Tavinoro.Theme.backgroundColor,
-                                                                                                  Tavinoro.Theme.textColor, 0.15)
-                        shadow.size: inner.isDarkColor ? Tavinoro.Units.smallSpacing : Tavinoro.Units.largeSpacing
-                        shadow.color: Qt.alpha(Tavinoro.Theme.textColor, 0.10)
+                        widthRestricted: root.cardWidthRestricted
 
                         Behavior on color {
                             ColorAnimation {
