@@ -74,9 +74,12 @@ FormCardPage {
 
                 text: modelData.name
                 onClicked: {
-                    licenseDialog.text = modelData.text // qmllint disable unqualified
-                    licenseDialog.title = modelData.name // qmllint disable unqualified
-                    licenseDialog.open() // qmllint disable unqualified
+                    const dialog = licenseDialogComponent.createObject(page, { // qmllint disable unqualified
+                        title: modelData.name,
+                        text: modelData.text,
+                        parent: page.T.Overlay.overlay
+                    })
+                    dialog.open()
                 }
             }
         }
@@ -200,17 +203,29 @@ FormCardPage {
             window.showPassiveNotification(message, "short")
     }
 
-    Components.MessageDialog {
+    // Made when a licence is asked for, and gone once closed: a page that never shows one
+    // is spared the dialog.
+    Component {
+        id: licenseDialogComponent
+
+        PageLicenseDialog {}
+    }
+
+    // The 6.4 linter reports the document's ids as unqualified inside components.
+    // qmllint disable unqualified
+
+    // The text of one of the application's licences.
+    component PageLicenseDialog: Components.MessageDialog {
         id: licenseDialog
 
         property string text
 
-        parent: page.T.Overlay.overlay
         leftPadding: 0
         rightPadding: 0
         topPadding: 0
         bottomPadding: 0
         footer: null
+        onClosed: destroy()
 
         header: Tavinoro.Heading {
             text: licenseDialog.title
@@ -230,9 +245,6 @@ FormCardPage {
             text: licenseDialog.text
         }
     }
-
-    // The 6.4 linter reports the document's ids as unqualified inside components.
-    // qmllint disable unqualified
 
     // A licence's text, scrolled when it is long.
     component LicenseText: QQC2.ScrollView {

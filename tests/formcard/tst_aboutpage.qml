@@ -226,17 +226,26 @@ Item {
         function test_licenseRowOpensItsText() {
             const page = makePage(withData({ licenses: [{ name: "GPL v3", text: "Three" }, { name: "MIT", text: "Short" }] }))
             const row = find(page, item => item instanceof FormButtonDelegate && item.text === "MIT")
+            const overlay = row.QQC2.Overlay.overlay
+            // No dialog waits before a licence is asked for.
+            compare(findAll(overlay, item => item instanceof Tavinoro.SelectableLabel).length, 0)
             mouseClick(row)
-            const licenseDialog = Array.from(page.cards).find(object => object instanceof MessageDialog)
-            verify(licenseDialog)
-            tryCompare(licenseDialog, "opened", true)
-            compare(licenseDialog.title, "MIT")
-            compare(licenseDialog.footer, null)
-            compare(licenseDialog.leftPadding, 0)
-            compare(licenseDialog.topPadding, 0)
-            verify(find(licenseDialog.contentItem, item => item instanceof Tavinoro.SelectableLabel && item.text === "Short"))
-            licenseDialog.close()
-            tryCompare(licenseDialog, "visible", false)
+            let label = null
+            tryVerify(() => {
+                label = find(overlay, item => item.visible && item instanceof Tavinoro.SelectableLabel && item.text === "Short")
+                return label !== null
+            })
+            // The dialog's own item in the overlay carries its header, footer and paddings.
+            let dialogItem = label
+            while (dialogItem.parent !== overlay)
+                dialogItem = dialogItem.parent
+            verify(find(dialogItem.header, item => item instanceof Tavinoro.Heading && item.text === "MIT"))
+            compare(dialogItem.footer, null)
+            compare(dialogItem.leftPadding, 0)
+            compare(dialogItem.topPadding, 0)
+            keyClick(Qt.Key_Escape)
+            // Made for this opening, and gone with it.
+            tryVerify(() => find(overlay, item => item instanceof Tavinoro.SelectableLabel && item.text === "Short") === null)
         }
 
         function test_bugAddress_data() {
