@@ -284,12 +284,16 @@ FormCardPage {
                 QQC2.Label {
                     Layout.fillWidth: true
                     text: library.modelData.name + " " + library.modelData.version
+                    // The rows' texts are set to the left, so that they start at the right
+                    // when mirrored, whatever their script.
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.WordWrap
                 }
 
                 QQC2.Label {
                     Layout.fillWidth: true
                     text: library.modelData.description
+                    horizontalAlignment: Text.AlignLeft
                     visible: text !== ""
                     color: Tavinoro.Theme.disabledTextColor
                     font: Tavinoro.Theme.smallFont
@@ -361,12 +365,14 @@ FormCardPage {
                 QQC2.Label {
                     Layout.fillWidth: true
                     text: person.__name
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                 }
 
                 QQC2.Label {
                     Layout.fillWidth: true
                     text: person.__task
+                    horizontalAlignment: Text.AlignLeft
                     visible: text !== ""
                     color: Tavinoro.Theme.disabledTextColor
                     font: Tavinoro.Theme.smallFont

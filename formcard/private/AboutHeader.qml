@@ -33,6 +33,8 @@ AbstractFormDelegate {
             Tavinoro.Heading {
                 Layout.fillWidth: true
                 text: root.title
+                // Set, so that it starts at the right when mirrored, whatever its script.
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.WordWrap
             }
 
@@ -41,6 +43,7 @@ AbstractFormDelegate {
                 level: 3
                 type: Tavinoro.Heading.Secondary
                 text: root.subtitle
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.WordWrap
             }
         }

@@ -202,6 +202,27 @@ Item {
             compare(text !== null && shown(page, text), data.shown)
         }
 
+        function test_textsFollowMirroring_data() {
+            const texts = ["Notes 2.0", "Takes notes", "Qt " + AboutComponent.components[2].version,
+                           AboutComponent.components[2].description, "Ann Author", "Maintainer"]
+            const cases = []
+            for (const mirrored of [false, true]) {
+                for (const text of texts)
+                    cases.push({ tag: text + (mirrored ? ", mirrored" : ""), text: text, mirrored: mirrored })
+            }
+            return cases
+        }
+
+        function test_textsFollowMirroring(data) {
+            const page = createTemporaryObject(pageComponent, root, { aboutData: root.fullData })
+            page.LayoutMirroring.childrenInherit = true
+            page.LayoutMirroring.enabled = data.mirrored
+            waitForRendering(page)
+            const label = find(page, item => item.visible && item instanceof Text && item.text === data.text)
+            verify(label)
+            compare(label.effectiveHorizontalAlignment, data.mirrored ? Text.AlignRight : Text.AlignLeft)
+        }
+
         function test_licenseHeader_data() {
             return [
                 { tag: "none", licenses: [], title: "" },
