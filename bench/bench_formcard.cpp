@@ -1,7 +1,7 @@
 // Creation cost of form rows in a card: the button row against a plain Qt Quick Controls
-// ItemDelegate with the same text and icon, in a column of the same width. Also an About page
-// of 40 libraries and 10 authors against a plain Controls page of the same rows, and a grid
-// of 20 information cards against a GridLayout of Controls Frames.
+// ItemDelegate with the same text and icon, in a column of the same width, at two card lengths.
+// Also an About page of 40 libraries and 10 authors against a plain Controls page of the same
+// rows, and a grid of 20 information cards against a GridLayout of Controls Frames.
 
 #include "qmlbenchmark.h"
 
@@ -21,10 +21,19 @@ class FormCardBenchmark : public QmlBenchmark
 
 private:
 
+    static void addRowCounts()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("1000") << 1000;
+        QTest::newRow("4000") << 4000;
+    }
+
     void createRows(const QByteArray &imports, const QByteArray &container, const QByteArray &row,
                     const QByteArray &extra = QByteArray())
     {
-        const QByteArray source = imports + "\n" + container + " { width: 400; Repeater { model: 200; " + row
+        QFETCH(int, rows);
+        const QByteArray source = imports + "\n" + container + " { width: 400; Repeater { model: "
+                                  + QByteArray::number(rows) + "; " + row
                                   + " { required property int index; text: \"Row \" + index;"
                                     " icon.name: \"document-open\"; " + extra + " } } }";
         measureCreation(*compile(source));
@@ -61,11 +70,13 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { tearDownScene(); }
 
+    void createButtonRowsInCard_data() { addRowCounts(); }
     void createButtonRowsInCard()
     {
         createRows("import QtQuick\nimport org.ovo.velmora.formcard", "FormCard", "FormButtonDelegate");
     }
 
+    void createPlainItemDelegates_data() { addRowCounts(); }
     void createPlainItemDelegates()
     {
         createRows("import QtQuick\nimport QtQuick.Layouts\nimport QtQuick.Controls", "ColumnLayout",

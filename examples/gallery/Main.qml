@@ -18,6 +18,7 @@ Tavinoro.ApplicationWindow {
         { name: "about", title: "About the gallery", source: "pages/AboutGalleryPage.qml" },
         { name: "aboutovo", title: "About Ovo", source: "pages/AboutOvoGalleryPage.qml" },
         { name: "application", title: "Application framework", source: "pages/ApplicationPage.qml" },
+        { name: "media", title: "Media", source: "pages/MediaPage.qml" },
     ]
     property int currentIndex: 0
     readonly property Item page: pageLoader.item

@@ -5,6 +5,10 @@
 // Addresses that QML opens with Qt.openUrlExternally() go to the singleton OpenedUrls of the
 // module VelmoraTest instead of the desktop: `urls` lists them in order, clear() forgets them.
 // Nothing is loaded from the network: http and https requests get a one-pixel picture.
+//
+// Built with VELMORA_QUICKTEST_FIXTURES, it also runs the fixture functions of
+// quicktestfixtures.h, which a test folder defines for files its tests need (see
+// velmora_add_quicktest_runner()).
 
 #include <QtQuickTest/quicktest.h>
 
@@ -24,6 +28,10 @@
 
 #ifdef VELMORA_HAVE_I18N
 #include <ylocalizedcontext.h>
+#endif
+
+#ifdef VELMORA_QUICKTEST_FIXTURES
+#include "quicktestfixtures.h"
 #endif
 
 namespace {
@@ -106,6 +114,13 @@ class Setup : public QObject
     Q_OBJECT
 
 public Q_SLOTS:
+    void applicationAvailable()
+    {
+#ifdef VELMORA_QUICKTEST_FIXTURES
+        velmoraSetUpFixtures();
+#endif
+    }
+
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral(VELMORA_QML_BUILD_DIR));
@@ -113,6 +128,9 @@ public Q_SLOTS:
         engine->setNetworkAccessManagerFactory(&g_offlineNetwork);
 #ifdef VELMORA_HAVE_I18N
         engine->rootContext()->setContextObject(new YLocalizedContext(engine));
+#endif
+#ifdef VELMORA_QUICKTEST_FIXTURES
+        velmoraSetUpEngine(engine);
 #endif
     }
 };
