@@ -12,7 +12,8 @@
 #                                        imports the module: no dependency of the build
 #     [IMPORTS <uri>...]                 "import" lines, in this order
 #     [IMPORTS_BEFORE_DEPENDS]           write the "import" lines before the "depends" lines
-#     [QML_FILES <file>...]              type lines, in this order
+#     [QML_FILES <file>...]              type lines, in this order; JavaScript files (.js) are
+#                                        compiled too but are no types: they get no line
 #     [SINGLETONS <file>...]             subset of QML_FILES written as "singleton" lines
 #     [INTERNAL <file>...]               subset of QML_FILES written as "internal" lines
 #     [SOURCES <file>...] [RESOURCES <file>...] [LINK_LIBRARIES <lib>...]
@@ -91,6 +92,9 @@ function(velmora_add_qml_module target)
     string(APPEND qmldir "prefer :${prefix}/${uri_path}/\n")
     foreach(file IN LISTS arg_QML_FILES)
         get_filename_component(type_name "${file}" NAME_WE)
+        if(file MATCHES "\\.js$")
+            continue()
+        endif()
         # A file from elsewhere (another module's, copied into the build tree) lies in the
         # module folder under its resource alias.
         get_source_file_property(module_path "${file}" QT_RESOURCE_ALIAS)

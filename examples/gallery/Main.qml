@@ -15,6 +15,8 @@ Tavinoro.ApplicationWindow {
         { name: "components", title: "Components", source: "pages/ComponentsPage.qml" },
         { name: "dateandtime", title: "Date and time", source: "pages/DateAndTimePage.qml" },
         { name: "formcard", title: "Form cards", source: "pages/FormCardsPage.qml" },
+        { name: "about", title: "About the gallery", source: "pages/AboutGalleryPage.qml" },
+        { name: "aboutovo", title: "About Ovo", source: "pages/AboutOvoGalleryPage.qml" },
         { name: "application", title: "Application framework", source: "pages/ApplicationPage.qml" },
         { name: "media", title: "Media", source: "pages/MediaPage.qml" },
     ]

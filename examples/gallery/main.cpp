@@ -26,6 +26,8 @@
 
 #include <cstdio>
 
+#include <yaboutdata.h>
+
 #ifdef VELMORA_HAVE_I18N
 #include <ylocalizedcontext.h>
 #endif
@@ -65,12 +67,13 @@ QString describe(const QQuickItem *item)
 }
 
 // The outermost visible items that reach past `left` or `right` (scene coordinates). What a
-// horizontally scrolling view holds may lie outside; the view itself may not.
+// horizontally scrolling view holds may lie outside; the view itself may not. Nor may an item
+// that clips, whose children then show nothing outside it.
 void itemsPastEdges(const QQuickItem *item, qreal left, qreal right, QStringList &found)
 {
     const bool scrolls = item->inherits("QQuickFlickable")
         && item->property("contentWidth").toReal() > item->width() + 0.5;
-    if (scrolls)
+    if (scrolls || item->clip())
         return;
     const auto children = item->childItems();
     for (const QQuickItem *child : children) {
@@ -157,6 +160,30 @@ int renderPages(QQmlApplicationEngine &engine, const QString &directory, int wid
         qCritical("%d QML warning(s) while rendering", warnings);
     return failures > 0 || warnings > 0 ? 1 : 0;
 }
+
+// What the gallery's About page shows.
+void setGalleryAboutData()
+{
+    YAboutData data(QStringLiteral("velmora-gallery"), QStringLiteral("Velmora Gallery"), QStringLiteral(VELMORA_VERSION));
+    data.setShortDescription(QStringLiteral("Every component of the Velmora library, in its states"))
+        .setCopyrightStatement(QStringLiteral("\u00a9 The Velmora developers"))
+        .setOtherText(QStringLiteral("The gallery shows one page per module of the library, and renders "
+                                     "every page to pictures for review."))
+        .setHomepage(QStringLiteral("https://velmora.example.org/"))
+        .setBugAddress(QStringLiteral("https://velmora.example.org/issues"))
+        .setDesktopFileName(QStringLiteral("org.ovo.velmora.gallery"))
+        .setProgramIconName(QStringLiteral("applications-graphics"))
+        .addLicense(YAboutLicense::LGPL_V2_1)
+        .addAuthor(QStringLiteral("The Velmora developers"), QStringLiteral("Components, gallery and tests"),
+                   QString(), QStringLiteral("https://velmora.example.org/"))
+        .addCredit(QStringLiteral("The Qt Project"), QStringLiteral("Qt Quick and Qt Quick Controls"), QString(),
+                   QStringLiteral("https://www.qt.io/"))
+        .addComponent(QStringLiteral("Velmora"),
+                      QStringLiteral("Ready-made Qt Quick components for convergent applications."),
+                      QStringLiteral(VELMORA_VERSION), QStringLiteral("https://velmora.example.org/"),
+                      YAboutLicense::LGPL_V2_1);
+    YAboutData::setApplicationData(data);
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -168,6 +195,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("velmora-gallery"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora Gallery"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.ovo.velmora.gallery"));
+    setGalleryAboutData();
 
     QCommandLineParser parser;
     parser.addHelpOption();

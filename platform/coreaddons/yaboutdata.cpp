@@ -20,6 +20,12 @@ public:
     QString organizationDomain;
     QString desktopFileName;
     QString programIconName;
+    QString programLogo;
+    QList<YAboutLicense> licenses;
+    QList<YAboutPerson> authors;
+    QList<YAboutPerson> credits;
+    QList<YAboutPerson> translators;
+    QList<YAboutComponent> components;
 
     bool operator==(const YAboutDataPrivate &other) const
     {
@@ -29,7 +35,10 @@ public:
             && copyrightStatement == other.copyrightStatement && otherText == other.otherText
             && homepage == other.homepage && bugAddress == other.bugAddress
             && organizationDomain == other.organizationDomain
-            && desktopFileName == other.desktopFileName && programIconName == other.programIconName;
+            && desktopFileName == other.desktopFileName && programIconName == other.programIconName
+            && programLogo == other.programLogo && licenses == other.licenses && authors == other.authors
+            && credits == other.credits && translators == other.translators
+            && components == other.components;
     }
 };
 
@@ -87,6 +96,7 @@ YABOUTDATA_FIELD(homepage, setHomepage)
 YABOUTDATA_FIELD(bugAddress, setBugAddress)
 YABOUTDATA_FIELD(organizationDomain, setOrganizationDomain)
 YABOUTDATA_FIELD(desktopFileName, setDesktopFileName)
+YABOUTDATA_FIELD(programLogo, setProgramLogo)
 
 #undef YABOUTDATA_FIELD
 
@@ -109,6 +119,48 @@ QString YAboutData::programIconName() const
 YAboutData &YAboutData::setProgramIconName(const QString &programIconName)
 {
     d->programIconName = programIconName;
+    return *this;
+}
+
+QList<YAboutLicense> YAboutData::licenses() const
+{
+    return d->licenses;
+}
+
+YAboutData &YAboutData::addLicense(YAboutLicense::LicenseKey licenseKey)
+{
+    d->licenses.append(YAboutLicense(licenseKey));
+    return *this;
+}
+
+#define YABOUTDATA_PEOPLE(getter, adder)                                                           \
+    QList<YAboutPerson> YAboutData::getter() const                                                 \
+    {                                                                                              \
+        return d->getter;                                                                          \
+    }                                                                                              \
+    YAboutData &YAboutData::adder(const QString &name, const QString &task,                        \
+                                  const QString &emailAddress, const QString &webAddress,          \
+                                  const QString &ocsUsername, const QUrl &avatarUrl)               \
+    {                                                                                              \
+        d->getter.append(YAboutPerson(name, task, emailAddress, webAddress, ocsUsername, avatarUrl)); \
+        return *this;                                                                              \
+    }
+
+YABOUTDATA_PEOPLE(authors, addAuthor)
+YABOUTDATA_PEOPLE(credits, addCredit)
+YABOUTDATA_PEOPLE(translators, addTranslator)
+
+#undef YABOUTDATA_PEOPLE
+
+QList<YAboutComponent> YAboutData::components() const
+{
+    return d->components;
+}
+
+YAboutData &YAboutData::addComponent(const QString &name, const QString &description, const QString &version,
+                                     const QString &webAddress, YAboutLicense::LicenseKey licenseKey)
+{
+    d->components.append(YAboutComponent(name, description, version, webAddress, licenseKey));
     return *this;
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "yaboutcomponent.h"
+#include "yaboutlicense.h"
+#include "yaboutperson.h"
 #include "ycoreaddons_export.h"
 
+#include <QList>
 #include <QObject>
 #include <QSharedDataPointer>
 #include <QString>
 
 class YAboutDataPrivate;
 
-// What an application tells about itself: names, version, description, copyright, links.
+// What an application tells about itself: names, version, description, copyright, links,
+// licences, the people behind it and the components it is built from.
 // The application sets its data once at start-up with setApplicationData(); About pages and
 // window titles read it back with applicationData(). Implicitly shared: copies share their
 // data until one of them is changed.
@@ -53,6 +58,31 @@ public:
     // The icon theme name of the application's icon; the component name when unset.
     QString programIconName() const;
     YAboutData &setProgramIconName(const QString &programIconName);
+    // A logo shown in place of the program's icon: an icon name or an image's URL.
+    QString programLogo() const;
+    YAboutData &setProgramLogo(const QString &programLogo);
+
+    // In the order they were added.
+    QList<YAboutLicense> licenses() const;
+    YAboutData &addLicense(YAboutLicense::LicenseKey licenseKey);
+    QList<YAboutPerson> authors() const;
+    YAboutData &addAuthor(const QString &name, const QString &task = QString(),
+                          const QString &emailAddress = QString(), const QString &webAddress = QString(),
+                          const QString &ocsUsername = QString(), const QUrl &avatarUrl = QUrl());
+    // People thanked for their help.
+    QList<YAboutPerson> credits() const;
+    YAboutData &addCredit(const QString &name, const QString &task = QString(),
+                          const QString &emailAddress = QString(), const QString &webAddress = QString(),
+                          const QString &ocsUsername = QString(), const QUrl &avatarUrl = QUrl());
+    QList<YAboutPerson> translators() const;
+    YAboutData &addTranslator(const QString &name, const QString &task = QString(),
+                              const QString &emailAddress = QString(), const QString &webAddress = QString(),
+                              const QString &ocsUsername = QString(), const QUrl &avatarUrl = QUrl());
+    // The libraries and other parts the application is built from.
+    QList<YAboutComponent> components() const;
+    YAboutData &addComponent(const QString &name, const QString &description = QString(),
+                             const QString &version = QString(), const QString &webAddress = QString(),
+                             YAboutLicense::LicenseKey licenseKey = YAboutLicense::Unknown);
 
     bool operator==(const YAboutData &other) const;
     bool operator!=(const YAboutData &other) const { return !(*this == other); }

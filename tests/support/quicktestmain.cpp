@@ -2,6 +2,10 @@
 // engine (binding loop, TypeError, ReferenceError, unknown property, failed import) fails the
 // test function it happens in, or the whole run when it happens outside one.
 //
+// Addresses that QML opens with Qt.openUrlExternally() go to the singleton OpenedUrls of the
+// module VelmoraTest instead of the desktop: `urls` lists them in order, clear() forgets them.
+// Nothing is loaded from the network: http and https requests get a one-pixel picture.
+//
 // Built with VELMORA_QUICKTEST_FIXTURES, it also runs the fixture functions of
 // quicktestfixtures.h, which a test folder defines for files its tests need (see
 // velmora_add_quicktest_runner()).
@@ -9,11 +13,16 @@
 #include <QtQuickTest/quicktest.h>
 
 #include <QAtomicInt>
+#include <QDesktopServices>
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
+#include <QQmlNetworkAccessManagerFactory>
 #include <QTest>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -42,6 +51,64 @@ void reportEngineWarnings(const QList<QQmlError> &warnings)
     }
 }
 
+// Never the desktop's handler: a test run must not start a browser or a mail program.
+const char *const kCapturedSchemes[] = {"", "http", "https", "mailto", "file"};
+
+class OfflineNetworkAccessManager : public QNetworkAccessManager
+{
+protected:
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *data) override
+    {
+        const QString scheme = request.url().scheme();
+        if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+            return QNetworkAccessManager::createRequest(operation, request, data);
+        QNetworkRequest local(request);
+        local.setUrl(QUrl(QStringLiteral("data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJ"
+                                         "AAAADUlEQVR4nGNoaGj4DwAFhAKAjM1mJgAAAABJRU5ErkJggg==")));
+        return QNetworkAccessManager::createRequest(operation, local, data);
+    }
+};
+
+class OfflineNetworkFactory : public QQmlNetworkAccessManagerFactory
+{
+public:
+    QNetworkAccessManager *create(QObject *parent) override
+    {
+        auto *manager = new OfflineNetworkAccessManager;
+        manager->setParent(parent);
+        return manager;
+    }
+};
+
+OfflineNetworkFactory g_offlineNetwork;
+
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList urls READ urls NOTIFY urlsChanged)
+
+public:
+    QStringList urls() const { return m_urls; }
+    Q_INVOKABLE void clear()
+    {
+        m_urls.clear();
+        Q_EMIT urlsChanged();
+    }
+
+public Q_SLOTS:
+    void openUrl(const QUrl &url)
+    {
+        m_urls.append(url.toString(QUrl::FullyEncoded));
+        Q_EMIT urlsChanged();
+    }
+
+Q_SIGNALS:
+    void urlsChanged();
+
+private:
+    QStringList m_urls;
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -58,6 +125,7 @@ public Q_SLOTS:
     {
         engine->addImportPath(QStringLiteral(VELMORA_QML_BUILD_DIR));
         QObject::connect(engine, &QQmlEngine::warnings, engine, &reportEngineWarnings);
+        engine->setNetworkAccessManagerFactory(&g_offlineNetwork);
 #ifdef VELMORA_HAVE_I18N
         engine->rootContext()->setContextObject(new YLocalizedContext(engine));
 #endif
@@ -71,8 +139,14 @@ public Q_SLOTS:
 int main(int argc, char **argv)
 {
     QTEST_SET_MAIN_SOURCE_PATH
+    OpenedUrls openedUrls;
+    for (const char *scheme : kCapturedSchemes)
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &openedUrls, "openUrl");
+    qmlRegisterSingletonInstance("VelmoraTest", 1, 0, "OpenedUrls", &openedUrls);
     Setup setup;
     const int result = quick_test_main_with_setup(argc, argv, "velmora", nullptr, &setup);
+    for (const char *scheme : kCapturedSchemes)
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     if (result == 0 && g_strayWarnings.loadRelaxed() > 0)
         return 1;
     return result;

@@ -122,6 +122,50 @@ GalleryPage {
         }
     }
 
+    QQC2.Label {
+        Layout.fillWidth: true
+        text: "Information cards, two to a row; the last one spans its row when the count is odd. "
+              + "A card with an action is a button."
+        wrapMode: Text.WordWrap
+    }
+
+    FormCard.FormGridContainer {
+        infoCards: [
+            FormCard.FormGridContainer.InfoCard {
+                title: "16"
+                subtitle: "Form rows"
+                buttonIcon: "view-list-details"
+                action: Tavinoro.Action {
+                    onTriggered: answer.text = "Last card clicked: Form rows"
+                }
+            },
+            FormCard.FormGridContainer.InfoCard {
+                title: "3"
+                subtitle: "About pages"
+                buttonIcon: "help-about"
+                tooltipText: "The application's, the maker's and its former name"
+            },
+            FormCard.FormGridContainer.InfoCard {
+                title: "2 columns"
+                subtitle: "Hidden cards take no cell"
+            },
+            FormCard.FormGridContainer.InfoCard {
+                visible: false
+                title: "Hidden"
+            },
+            FormCard.FormGridContainer.InfoCard {
+                title: "Links"
+                subtitle: "Captions may hold <a href=\"https://example.org/\">links</a>"
+                subtitleTextFormat: Text.StyledText
+                onLinkActivated: link => answer.text = "Link: " + link
+            },
+            FormCard.FormGridContainer.InfoCard {
+                title: "Last"
+                subtitle: "Spans both columns"
+            }
+        ]
+    }
+
     FormCard.FormCardDialog {
         id: dialog
 

@@ -29,5 +29,26 @@ ABOUTDATAQML_GETTER(bugAddress)
 ABOUTDATAQML_GETTER(organizationDomain)
 ABOUTDATAQML_GETTER(desktopFileName)
 ABOUTDATAQML_GETTER(programIconName)
+ABOUTDATAQML_GETTER(programLogo)
 
 #undef ABOUTDATAQML_GETTER
+
+QList<YAboutLicense> AboutDataQml::licenses() const
+{
+    return YAboutData::applicationData().licenses();
+}
+
+QList<YAboutPerson> AboutDataQml::authors() const
+{
+    return YAboutData::applicationData().authors();
+}
+
+QList<YAboutPerson> AboutDataQml::credits() const
+{
+    return YAboutData::applicationData().credits();
+}
+
+QList<YAboutPerson> AboutDataQml::translators() const
+{
+    return YAboutData::applicationData().translators();
+}

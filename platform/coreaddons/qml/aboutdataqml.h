@@ -1,5 +1,9 @@
 #pragma once
 
+#include <yaboutlicense.h>
+#include <yaboutperson.h>
+
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -24,6 +28,11 @@ class AboutDataQml : public QObject
     Q_PROPERTY(QString organizationDomain READ organizationDomain NOTIFY aboutDataChanged)
     Q_PROPERTY(QString desktopFileName READ desktopFileName NOTIFY aboutDataChanged)
     Q_PROPERTY(QString programIconName READ programIconName NOTIFY aboutDataChanged)
+    Q_PROPERTY(QString programLogo READ programLogo NOTIFY aboutDataChanged FINAL)
+    Q_PROPERTY(QList<YAboutLicense> licenses READ licenses NOTIFY aboutDataChanged FINAL)
+    Q_PROPERTY(QList<YAboutPerson> authors READ authors NOTIFY aboutDataChanged FINAL)
+    Q_PROPERTY(QList<YAboutPerson> credits READ credits NOTIFY aboutDataChanged FINAL)
+    Q_PROPERTY(QList<YAboutPerson> translators READ translators NOTIFY aboutDataChanged FINAL)
 
 public:
     explicit AboutDataQml(QObject *parent = nullptr);
@@ -41,6 +50,11 @@ public:
     QString organizationDomain() const;
     QString desktopFileName() const;
     QString programIconName() const;
+    QString programLogo() const;
+    QList<YAboutLicense> licenses() const;
+    QList<YAboutPerson> authors() const;
+    QList<YAboutPerson> credits() const;
+    QList<YAboutPerson> translators() const;
 
 Q_SIGNALS:
     void aboutDataChanged();
