@@ -56,6 +56,7 @@ TestTree::TestTree(QObject *parent)
 
 TestTree::~TestTree()
 {
+    leave();
     // Removal has to reach into the locked folder.
     QFile::setPermissions(pathOf(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -85,14 +86,17 @@ QUrl TestTree::urlOf(const QString &relative) const
     return QUrl::fromLocalFile(pathOf(relative));
 }
 
-bool TestTree::fill(const QString &folder, int count) const
+bool TestTree::enter()
 {
-    const QDir root(m_dir.path());
-    if (!root.mkpath(folder))
-        return false;
-    for (int i = 0; i < count; ++i) {
-        if (!writeFile(root.filePath(folder + QStringLiteral("/file-%1.txt").arg(i, 5, 10, QLatin1Char('0')))))
-            return false;
-    }
-    return true;
+    if (m_previousDirectory.isEmpty())
+        m_previousDirectory = QDir::currentPath();
+    return QDir::setCurrent(m_dir.path());
+}
+
+void TestTree::leave()
+{
+    if (m_previousDirectory.isEmpty())
+        return;
+    QDir::setCurrent(m_previousDirectory);
+    m_previousDirectory.clear();
 }

@@ -37,10 +37,12 @@ public:
     // The absolute path of an entry given relative to the root.
     Q_INVOKABLE QString pathOf(const QString &relative) const;
     Q_INVOKABLE QUrl urlOf(const QString &relative) const;
-    // Files of this many names of the same length in a new folder, for timings.
-    bool fill(const QString &folder, int count) const;
+    // Makes the tree the process's current directory, for relative paths, until leave().
+    Q_INVOKABLE bool enter();
+    Q_INVOKABLE void leave();
 
 private:
     QTemporaryDir m_dir;
     bool m_valid = false;
+    QString m_previousDirectory;
 };
