@@ -249,6 +249,8 @@ AbstractFormDelegate {
                 }
 
                 QQC2.Button {
+                    // As wide as its icon needs, not as a button with a text would be.
+                    implicitWidth: implicitContentWidth + leftPadding + rightPadding + leftInset + rightInset
                     icon.name: "document-open-folder-symbolic"
                     display: QQC2.AbstractButton.IconOnly
                     text: root.__folderMode
