@@ -15,6 +15,7 @@ Tavinoro.ApplicationWindow {
         { name: "components", title: "Components", source: "pages/ComponentsPage.qml" },
         { name: "dateandtime", title: "Date and time", source: "pages/DateAndTimePage.qml" },
         { name: "formcard", title: "Form cards", source: "pages/FormCardsPage.qml" },
+        { name: "filesandpasswords", title: "Files and passwords", source: "pages/FileAndPasswordRowsPage.qml" },
         { name: "application", title: "Application framework", source: "pages/ApplicationPage.qml" },
     ]
     property int currentIndex: 0
