@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractItemModel>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -31,4 +33,8 @@ public:
     // The path a local-file URL names, with the platform's separators; any other URL as its
     // whole text, so that it never names a local file by accident.
     Q_INVOKABLE QString pathForUrl(const QUrl &url) const;
+
+    // The rows of a folder listing (a model with a "fileName" role) whose file name starts
+    // with the prefix, case-sensitively, in the listing's order; every row for "".
+    Q_INVOKABLE QList<int> hintRows(const QAbstractItemModel *listing, const QString &prefix) const;
 };

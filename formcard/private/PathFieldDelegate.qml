@@ -94,13 +94,8 @@ AbstractFormDelegate {
             root.__closePopup()
             return
         }
-        let typed = text.substring(listing.lastSlash)
-        let hints = []
-        let count = listing.count
-        for (let row = 0; row < count; ++row) {
-            if (typed === "" || listing.get(row, "fileName").startsWith(typed))
-                hints.push(row)
-        }
+        // Natively: a walk over a large folder in script would hold up every keystroke.
+        let hints = FileHelper.hintRows(listing, text.substring(listing.lastSlash))
         listing.hintArray = hints
         listing.hintCount = hints.length
         if (hints.length > 0 && (field.activeFocus || (root.__popup !== null && root.__popup.activeFocus))) {

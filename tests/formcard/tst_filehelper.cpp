@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include <grp.h>
@@ -247,6 +248,46 @@ private Q_SLOTS:
         QFETCH(QString, path);
 
         QCOMPARE(m_helper.pathForUrl(url), path);
+    }
+
+    void hintRows_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QList<int>>("rows");
+
+        QTest::newRow("every row for nothing typed") << QString() << QList<int>{0, 1, 2, 3, 4, 5};
+        QTest::newRow("prefix") << QStringLiteral("be") << QList<int>{3, 5};
+        QTest::newRow("case-sensitive") << QStringLiteral("Be") << QList<int>{4};
+        QTest::newRow("whole name") << QStringLiteral("beta.txt") << QList<int>{3};
+        QTest::newRow("hash and space") << QStringLiteral("a #") << QList<int>{1};
+        QTest::newRow("beyond the BMP") << QStringLiteral("😀") << QList<int>{2};
+        QTest::newRow("none") << QStringLiteral("zz") << QList<int>{};
+    }
+
+    // In the listing's order, whatever the order of the names.
+    void hintRows()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QList<int>, rows);
+
+        QStandardItemModel listing;
+        const int fileNameRole = Qt::UserRole + 7;
+        listing.setItemRoleNames({{fileNameRole, "fileName"}});
+        for (const char *name : {"folder", "a #b", "😀 smile", "beta.txt", "Beta.txt", "bend"}) {
+            auto *item = new QStandardItem;
+            item->setData(QString::fromUtf8(name), fileNameRole);
+            listing.appendRow(item);
+        }
+        QCOMPARE(m_helper.hintRows(&listing, prefix), rows);
+    }
+
+    void hintRowsOfNoListingWarns()
+    {
+        QTest::ignoreMessage(QtWarningMsg, "hintRows() needs a folder listing, got none");
+        QCOMPARE(m_helper.hintRows(nullptr, QStringLiteral("a")), QList<int>());
+        QStandardItemModel withoutNames(2, 1);
+        QTest::ignoreMessage(QtWarningMsg, "hintRows(): the listing has no \"fileName\" role");
+        QCOMPARE(m_helper.hintRows(&withoutNames, QString()), QList<int>());
     }
 
     void urlForEmptyPathIsEmpty()
