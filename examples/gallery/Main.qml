@@ -17,6 +17,7 @@ Tavinoro.ApplicationWindow {
         { name: "formcard", title: "Form cards", source: "pages/FormCardsPage.qml" },
         { name: "filesandpasswords", title: "Files and passwords", source: "pages/FileAndPasswordRowsPage.qml" },
         { name: "application", title: "Application framework", source: "pages/ApplicationPage.qml" },
+        { name: "media", title: "Media", source: "pages/MediaPage.qml" },
     ]
     property int currentIndex: 0
     readonly property Item page: pageLoader.item

@@ -30,6 +30,8 @@
 #include <ylocalizedcontext.h>
 #endif
 
+#include "gallerysoundtheme.h"
+
 namespace {
 // The build tree's modules while the gallery runs from the build tree; otherwise those installed
 // beside it, wherever the installation put them.
@@ -184,6 +186,8 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // Before the engine: the media page's sound picker lists this theme.
+    const GallerySoundTheme soundTheme;
     QQmlApplicationEngine engine;
     engine.addImportPath(qmlModulesPath());
 #ifdef VELMORA_HAVE_I18N
