@@ -164,13 +164,8 @@ AbstractFormDelegate {
     contentItem: RowLayout { // qmllint disable deferred-property-id
         spacing: 0
 
-        Tavinoro.Icon {
-            visible: root.icon.name !== ""
-            source: root.icon.name
-            color: root.icon.color
-            implicitWidth: Tavinoro.Units.iconSizes.smallMedium
-            implicitHeight: Tavinoro.Units.iconSizes.smallMedium
-            Layout.rightMargin: FormCardUnits.horizontalSpacing
+        FormRowIcon {
+            row: root
         }
 
         ColumnLayout {
