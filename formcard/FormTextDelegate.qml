@@ -38,13 +38,8 @@ AbstractFormDelegate {
             contentItem: root.leading
         }
 
-        Tavinoro.Icon {
-            visible: root.icon.name !== ""
-            source: root.icon.name
-            color: root.icon.color
-            implicitWidth: Tavinoro.Units.iconSizes.smallMedium
-            implicitHeight: Tavinoro.Units.iconSizes.smallMedium
-            Layout.rightMargin: FormCardUnits.horizontalSpacing
+        FormRowIcon {
+            row: root
         }
 
         ColumnLayout {

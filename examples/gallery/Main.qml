@@ -17,6 +17,7 @@ Tavinoro.ApplicationWindow {
         { name: "formcard", title: "Form cards", source: "pages/FormCardsPage.qml" },
         { name: "about", title: "About the gallery", source: "pages/AboutGalleryPage.qml" },
         { name: "aboutovo", title: "About Ovo", source: "pages/AboutOvoGalleryPage.qml" },
+        { name: "filesandpasswords", title: "Files and passwords", source: "pages/FileAndPasswordRowsPage.qml" },
         { name: "application", title: "Application framework", source: "pages/ApplicationPage.qml" },
         { name: "media", title: "Media", source: "pages/MediaPage.qml" },
     ]

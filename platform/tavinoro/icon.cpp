@@ -70,6 +70,8 @@ const QHash<QString, QString> &freedesktopNames()
         {QStringLiteral("arrow-down-symbolic"), QStringLiteral("go-down-symbolic")},
         {QStringLiteral("arrow-left-symbolic"), QStringLiteral("go-previous-symbolic")},
         {QStringLiteral("arrow-right-symbolic"), QStringLiteral("go-next-symbolic")},
+        {QStringLiteral("applications-development-symbolic"), QStringLiteral("applications-engineering-symbolic")},
+        {QStringLiteral("document-open-folder-symbolic"), QStringLiteral("folder-open-symbolic")},
     };
     return names;
 }
@@ -188,8 +190,13 @@ QString Icon::tintedName(const QString &name)
 
     const auto exists = [](const QString &candidate) { return QIcon::fromTheme(candidate).name() == candidate; };
     QString tinted = name;
+    // QIcon tries the theme's more generic names ("document-open" for "document-open-folder")
+    // before the drawn icons, so a name with a symbolic freedesktop spelling takes that.
+    const QString spelled = freedesktopNames().value(name);
+    if (!spelled.isEmpty() && exists(spelled))
+        tinted = spelled;
     // A drawn icon shown for the name is drawn in one colour already.
-    if (!drawnIconsShown().contains(name)) {
+    else if (!drawnIconsShown().contains(name)) {
         // The symbolic variant of the name, else of the more generic names its dashes give
         // ("edit-clear-symbolic" for "edit-clear-locationbar-ltr"), each also under its
         // freedesktop spelling.
