@@ -13,6 +13,9 @@
 #     [QML_FILES <file>...]              type lines, in this order
 #     [SINGLETONS <file>...]             subset of QML_FILES written as "singleton" lines
 #     [INTERNAL <file>...]               subset of QML_FILES written as "internal" lines
+#     [UNLISTED <file>...]               subset of QML_FILES with no qmldir line: compiled and in
+#                                        the resources, reached by the module's own files
+#                                        through a directory import
 #     [SOURCES <file>...] [RESOURCES <file>...] [LINK_LIBRARIES <lib>...]
 #     [INSTALL_QML_SOURCES]              also install the QML files beside the qmldir
 #     [NO_LINT_TEST])
@@ -29,7 +32,7 @@ function(velmora_add_qml_module target)
     set(options PLUGIN_REQUIRED NO_GENERATE_PLUGIN_SOURCE INSTALL_QML_SOURCES NO_LINT_TEST
         IMPORTS_BEFORE_DEPENDS)
     set(single URI VERSION TYPE_VERSION OUTPUT_NAME CLASS_NAME BACKING_TARGET)
-    set(multi DEPENDS IMPORTS QML_FILES SINGLETONS INTERNAL SOURCES RESOURCES LINK_LIBRARIES)
+    set(multi DEPENDS IMPORTS QML_FILES SINGLETONS INTERNAL UNLISTED SOURCES RESOURCES LINK_LIBRARIES)
     cmake_parse_arguments(PARSE_ARGV 1 arg "${options}" "${single}" "${multi}")
 
     if(NOT arg_URI)
@@ -83,7 +86,9 @@ function(velmora_add_qml_module target)
     string(APPEND qmldir "prefer :${prefix}/${uri_path}/\n")
     foreach(file IN LISTS arg_QML_FILES)
         get_filename_component(type_name "${file}" NAME_WE)
-        if(file IN_LIST arg_INTERNAL)
+        if(file IN_LIST arg_UNLISTED)
+            continue()
+        elseif(file IN_LIST arg_INTERNAL)
             string(APPEND qmldir "internal ${type_name} ${file}\n")
             set_source_files_properties(${file} PROPERTIES QT_QML_INTERNAL_TYPE TRUE)
         elseif(file IN_LIST arg_SINGLETONS)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as QQC2
 import "private" as Private
@@ -33,28 +34,11 @@ Private.AbstractTable {
 
     // The header shows the column list in its order; the table view keeps the model's column
     // order and each cell is moved under its own header cell.
-    QQC2.HorizontalHeaderView {
+    Private.TableHeader {
         id: header
 
         width: tableView.width
-        height: root.__rowHeight
-        model: root.__columnModel
-        interactive: false
-        rowHeightProvider: () => root.__rowHeight
-        // Qt 6.4 has no explicit (user-resized) widths, and asks before it loads a column, so
-        // the description's width is the width from the start.
-        columnWidthProvider: column => root.__columnWidth(column, 0)
-
-        // Outer ids inside the views' components are fine at run time; Qt 6.4's linter does
-        // not see them.
-        // qmllint disable unqualified
-        delegate: Private.HeaderDelegate {
-            sortEnabled: !!headerComponent && headerComponent.role === root.sortRole
-            sortOrder: root.sortOrder
-            onClicked: root.columnClicked(index, headerComponent)
-            onDoubleClicked: root.columnDoubleClicked(index, headerComponent)
-        }
-        // qmllint enable unqualified
+        table: root
     }
 
     TableView {
@@ -79,15 +63,16 @@ Private.AbstractTable {
             return description ? root.__headerWidth(description, 0) : 0
         }
 
-        // qmllint disable unqualified
         delegate: Private.TableCellDelegate {
+            id: cell
+
+            __table: root
             transform: Translate {
-                x: root.__columnShift[column] ?? 0
+                x: root.__columnShift[cell.column] ?? 0
             }
             onClicked: root.cellClicked(row, column)
             onDoubleClicked: root.cellDoubleClicked(row, column)
         }
-        // qmllint enable unqualified
 
         Component.onCompleted: {
             if ("selectionMode" in tableView)

@@ -10,6 +10,8 @@ T.Control {
 
     required property int index
     required property var headerComponent
+    // The table whose column list the cell reorders.
+    required property AbstractTable __table
     property bool sortEnabled: false
     property int sortOrder: Qt.AscendingOrder
     property Component sortIndicator: Component {
@@ -145,7 +147,9 @@ T.Control {
     }
 
     function __takeDrop(source: var) {
-        const columns = __columnModel // qmllint disable unqualified
+        if (!__table)
+            return
+        const columns = __table.__columnModel
         const from = __indexOf(source)
         if (!__draggable || from < 0 || index < 0 || from === index || from >= columns.count)
             return

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
@@ -8,6 +9,8 @@ T.ItemDelegate {
 
     required property var model
     required property int index
+    // The table whose column list gives the row its cells.
+    required property AbstractTable __table
     property bool alternatingRows: false
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
@@ -29,16 +32,14 @@ T.ItemDelegate {
         spacing: 0
 
         Repeater {
-            model: root.__columnModel // qmllint disable unqualified
+            model: control.__table ? control.__table.__columnModel : null
 
-            // qmllint disable unqualified
             ListCellDelegate {
                 implicitWidth: model.headerComponent ? model.headerComponent.width : 0
-                implicitHeight: root.__rowHeight
+                implicitHeight: control.__table.__rowHeight
                 entry: control.model
                 rowIndex: control.index
             }
-            // qmllint enable unqualified
         }
     }
 }

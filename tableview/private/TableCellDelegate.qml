@@ -12,9 +12,11 @@ QQC2.ItemDelegate {
     required property bool current
     required property bool selected
     required property var model
+    // The table whose column descriptions the cell shows.
+    required property AbstractTable __table
 
     // The description of the model column this cell shows, wherever the column list has it.
-    readonly property AbstractHeaderComponent headerComponent: __modelColumnHeaders[column] ?? null // qmllint disable unqualified
+    readonly property AbstractHeaderComponent headerComponent: __table ? __table.__modelColumnHeaders[column] ?? null : null
 
     // The content component brings its own padding, as in the header.
     padding: 0

@@ -68,6 +68,7 @@ Item {
         ListRowDelegate {
             model: ({ name: "a" })
             index: 0
+            __table: null
         }
     }
 
