@@ -17,7 +17,10 @@ Private.AbstractTable {
     ListView {
         id: listView
 
-        anchors.fill: parent
+        // As tall as its header and rows from the start: a list view makes the rows past its
+        // height later, asynchronously, and anew when its height grows over them.
+        width: parent.width
+        height: root.__rowHeight + count * (root.__columnCount > 0 ? root.__rowHeight : 0)
         model: root.model
         interactive: false
 

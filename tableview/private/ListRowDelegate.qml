@@ -14,7 +14,10 @@ T.ItemDelegate {
     property bool alternatingRows: false
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
-    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    // The height of its cells, known before the row positioner lays them out: a row of no
+    // height yet makes the list view create every row, drop those past its height and make
+    // them again.
+    implicitHeight: (__table && __table.__columnCount > 0 ? __table.__rowHeight : 0) + topPadding + bottomPadding
     padding: 0
     horizontalPadding: 0
     focusPolicy: Qt.ClickFocus
