@@ -18,6 +18,9 @@ QQC2.ItemDelegate {
     // The description of the model column this cell shows, wherever the column list has it.
     readonly property AbstractHeaderComponent headerComponent: __table ? __table.__modelColumnHeaders[column] ?? null : null
 
+    // The size the table view gives the cell, so that its content is laid out once.
+    implicitWidth: headerComponent ? headerComponent.width : 0
+    implicitHeight: __table ? __table.__rowHeight : 0
     // The content component brings its own padding, as in the header.
     padding: 0
     highlighted: selected
