@@ -86,6 +86,8 @@ T.Control {
         Loader {
             readonly property string modelData: control.headerComponent ? control.headerComponent.title : ""
             readonly property int index: control.index
+            readonly property bool __selected: false
+            readonly property color __selectedTextColor: "transparent"
 
             Layout.fillWidth: true
             Layout.fillHeight: true

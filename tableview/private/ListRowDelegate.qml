@@ -25,9 +25,9 @@ T.ItemDelegate {
     Accessible.role: Accessible.Row
 
     background: Rectangle {
-        color: control.enabled && (control.down || control.highlighted) ? Tavinoro.Theme.highlightColor
-             : control.enabled && control.hovered && !Tavinoro.Settings.isMobile ? Qt.alpha(Tavinoro.Theme.hoverColor, 0.3)
-             : control.alternatingRows && control.index % 2 === 1 ? Tavinoro.Theme.alternateBackgroundColor
+        color: control.__selectionShown ? control.Tavinoro.Theme.highlightColor
+             : control.enabled && control.hovered && !Tavinoro.Settings.isMobile ? Qt.alpha(control.Tavinoro.Theme.hoverColor, 0.3)
+             : control.alternatingRows && control.index % 2 === 1 ? control.Tavinoro.Theme.alternateBackgroundColor
              : "transparent"
     }
 
@@ -42,7 +42,11 @@ T.ItemDelegate {
                 implicitHeight: control.__table.__rowHeight
                 entry: control.model
                 rowIndex: control.index
+                __selected: control.__selectionShown
+                __selectedTextColor: control.Tavinoro.Theme.highlightedTextColor
             }
         }
     }
+
+    readonly property bool __selectionShown: enabled && (down || highlighted)
 }

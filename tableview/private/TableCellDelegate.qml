@@ -40,9 +40,22 @@ QQC2.ItemDelegate {
         property alias row: control.row
         property alias column: control.column
         property alias model: control.model
+        property alias __selected: control.__textOnHighlight
+        property alias __selectedTextColor: control.__highlightedTextColor
 
         sourceComponent: control.headerComponent ? control.headerComponent.itemDelegate : null
     }
+
+    // Where the style fills a selected cell with the palette's highlight, text takes the
+    // highlighted text colour that goes with it; other styles draw selected cells in colours
+    // of their own.
+    readonly property bool __textOnHighlight: {
+        if (!selected)
+            return false
+        let fill = background as Rectangle
+        return !!fill && Qt.colorEqual(fill.color, palette.highlight)
+    }
+    readonly property color __highlightedTextColor: palette.highlightedText
 
     Rectangle {
         anchors.fill: parent

@@ -42,6 +42,12 @@ Item {
         }
     }
 
+    // A label as the style draws it, for the colour a cell's text keeps when not selected.
+    QQC2.Label {
+        id: styleLabel
+        visible: false
+    }
+
     SignalSpy {
         id: cellSpy
         signalName: "cellClicked"
@@ -306,6 +312,33 @@ Item {
             tryCompare(headerView(table).itemAtCell(Qt.point(0, 0)), "width", 150)
             compare(shownX(table, cell(table, 0, 1)), 150)
             compare(table.contentWidth, 250)
+        }
+
+        // A selected cell is drawn by the style; where the style fills it with the palette's
+        // highlight colour (the Basic style fills it with the cell's light colour, here made
+        // the highlight), its text takes the palette's highlighted text colour, else the colour
+        // the style gives it.
+        function test_selectedCellTextColour_data() {
+            return [
+                { tag: "style fills with the highlight", fillIsHighlight: true },
+                { tag: "style fills otherwise", fillIsHighlight: false },
+            ]
+        }
+
+        function test_selectedCellTextColour(data) {
+            const table = makeTable(2)
+            const selected = cell(table, 1, 1)
+            if (data.fillIsHighlight)
+                selected.palette.light = selected.palette.highlight
+            clickCell(table, 1, 1)
+            verify(selected.highlighted)
+            const fill = selected.background.color
+            compare(Qt.colorEqual(fill, selected.palette.highlight), data.fillIsHighlight)
+            compare(selected.contentItem.item.color,
+                    data.fillIsHighlight ? selected.palette.highlightedText : styleLabel.color)
+            compare(cell(table, 1, 0).contentItem.item.color, styleLabel.color)
+            clickCell(table, 2, 0)
+            compare(selected.contentItem.item.color, styleLabel.color)
         }
 
         function test_currentCellHasBorder() {
