@@ -92,6 +92,11 @@ T.Control {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.alignment: Qt.AlignVCenter
+            // The arrow takes the place of the title's trailing padding: the title is cut only
+            // where the two do not fit side by side. The margin is the right one also in a
+            // mirrored layout, which turns it to the left, where the arrow then is.
+            Layout.rightMargin: !control.sortEnabled ? 0
+                                : control.mirrored ? -((item as Text)?.leftPadding ?? 0) : -((item as Text)?.rightPadding ?? 0)
             sourceComponent: control.headerComponent ? control.headerComponent.headerDelegate : null
         }
         Loader {
