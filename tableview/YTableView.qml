@@ -137,9 +137,10 @@ Private.AbstractTable {
         return x
     }
 
-    // The cell of the drag's start, as its position in the column list (x) and its row (y);
-    // -1 while no drag selects.
+    // The cells of the drag's start and of its end so far, each as its position in the column
+    // list (x) and its row (y); -1 while no drag selects.
     property point __dragStart: Qt.point(-1, -1)
+    property point __dragEnd: Qt.point(-1, -1)
 
     // The cell shown under a point of the table view: its position in the column list and its
     // row, each the nearest one where the point lies beyond the cells.
@@ -160,6 +161,7 @@ Private.AbstractTable {
             return
         selectionModel.clear()
         __dragStart = __cellAt(from)
+        __dragEnd = Qt.point(-1, -1)
     }
 
     // Selects what lies between the drag's start and `to` on screen, as the selection
@@ -170,6 +172,9 @@ Private.AbstractTable {
         if (!selection || __dragStart.x < 0)
             return
         const end = __cellAt(to)
+        if (end === __dragEnd)
+            return
+        __dragEnd = end
         const rows = selectionBehavior === TableView.SelectColumns
                      ? [0, __rowCount - 1] : [Math.min(__dragStart.y, end.y), Math.max(__dragStart.y, end.y)]
         const columns = []

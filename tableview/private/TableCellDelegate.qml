@@ -55,7 +55,7 @@ QQC2.ItemDelegate {
         let fill = background as Rectangle
         return !!fill && Qt.colorEqual(fill.color, palette.highlight)
     }
-    readonly property color __highlightedTextColor: palette.highlightedText
+    readonly property color __highlightedTextColor: __textOnHighlight ? palette.highlightedText : "transparent"
 
     Rectangle {
         anchors.fill: parent
