@@ -39,7 +39,7 @@ T.ItemDelegate {
 
             ListCellDelegate {
                 implicitWidth: model.headerComponent ? model.headerComponent.width : 0
-                implicitHeight: control.__table.__rowHeight
+                implicitHeight: control.__table ? control.__table.__rowHeight : 0
                 entry: control.model
                 rowIndex: control.index
                 __selected: control.__selectionShown
