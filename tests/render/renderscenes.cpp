@@ -133,8 +133,9 @@ QQuickItem *itemProperty(const QObject *object, const char *name)
     return object->property(name).value<QQuickItem *>();
 }
 
-bool isOneColour(const QImage &image)
+bool isOneColour(const QImage &grabbed)
 {
+    const QImage image = grabbed.convertToFormat(QImage::Format_ARGB32);
     const QRgb first = image.pixel(0, 0);
     for (int y = 0; y < image.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
