@@ -1,7 +1,7 @@
-// Creation cost of the two tables, 1,000 rows by 5 columns, against a plain Qt TableView with
-// a HorizontalHeaderView over the same model. The tables create every row and cell at once, so
-// the plain table is sized to its content too; a window-sized plain table shows what a
-// recycling view would create.
+// Creation cost of the two tables, 1,000 and 4,000 rows by 5 columns, against a plain Qt
+// TableView with a HorizontalHeaderView over the same model. The tables create every row and
+// cell at once, so the plain table is sized to its content too; a window-sized plain table shows
+// what a recycling view would create.
 
 #include "qmlbenchmark.h"
 
@@ -9,17 +9,17 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 namespace {
-constexpr int kRows = 1000;
 constexpr int kColumns = 5;
 constexpr int kFirstRole = Qt::UserRole + 1;
 
 // Each cell's display text, and on column 0 one role per column, for the list table.
-std::unique_ptr<QStandardItemModel> makeModel()
+std::unique_ptr<QStandardItemModel> makeModel(int rows)
 {
-    auto model = std::make_unique<QStandardItemModel>(kRows, kColumns);
+    auto model = std::make_unique<QStandardItemModel>(rows, kColumns);
     QHash<int, QByteArray> roles = model->roleNames();
     for (int column = 0; column < kColumns; ++column)
         roles.insert(kFirstRole + column, "c" + QByteArray::number(column));
@@ -28,7 +28,7 @@ std::unique_ptr<QStandardItemModel> makeModel()
     for (int column = 0; column < kColumns; ++column)
         labels.append(QStringLiteral("Column %1").arg(column));
     model->setHorizontalHeaderLabels(labels);
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < rows; ++row) {
         auto *first = new QStandardItem;
         for (int column = 0; column < kColumns; ++column) {
             const QString text = QStringLiteral("r%1 c%2").arg(row).arg(column);
@@ -50,6 +50,21 @@ const QByteArray kHeaders =
     "HeaderComponent { title: \"Column 2\"; textRole: \"c2\"; width: 100 },"
     "HeaderComponent { title: \"Column 3\"; textRole: \"c3\"; width: 100 },"
     "HeaderComponent { title: \"Column 4\"; textRole: \"c4\"; width: 100 }]\n";
+
+// A plain table with the same cells (a styled ItemDelegate with a Label) and header; `size` is
+// its own size.
+QByteArray plainTable(const QByteArray &size)
+{
+    return "import QtQuick\nimport QtQuick.Controls.Basic\n"
+           "Item { id: root; required property var model; width: 600; height: 400\n"
+           "  function made(row: int): bool { return table.itemAtCell(Qt.point(4, row)) !== null }\n"
+           "  HorizontalHeaderView { id: header; syncView: table; width: table.width; height: 28 }\n"
+           "  TableView { id: table; y: header.height; " + size + "\n"
+           "    model: root.model; interactive: false\n"
+           "    columnWidthProvider: () => 100; rowHeightProvider: () => 28\n"
+           "    delegate: ItemDelegate { required property var model; padding: 0\n"
+           "      contentItem: Label { text: parent.model.display; elide: Text.ElideRight } } } }";
+}
 }
 
 class TableViewBenchmark : public QmlBenchmark
@@ -57,12 +72,25 @@ class TableViewBenchmark : public QmlBenchmark
     Q_OBJECT
 
 private:
-    std::unique_ptr<QStandardItemModel> model;
+    std::map<int, std::unique_ptr<QStandardItemModel>> models;
 
-    // Creates the table and lays it out until every item it makes is made.
-    void create(const QByteArray &source, const char *cellCheck)
+    static void addRowCounts()
     {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("1000 rows") << 1000;
+        QTest::newRow("4000 rows") << 4000;
+    }
+
+    // Creates the table and lays it out until every item it makes is made: `made(row)` tells
+    // whether the last cell of `row` exists.
+    void create(const QByteArray &source, bool visibleOnly = false)
+    {
+        QFETCH(int, rows);
+        std::unique_ptr<QStandardItemModel> &model = models[rows];
+        if (!model)
+            model = makeModel(rows);
         auto component = compile(source);
+        const int lastRow = visibleOnly ? 0 : rows - 1;
         bool checked = false;
         QBENCHMARK {
             std::unique_ptr<QObject> object(component->createWithInitialProperties(
@@ -72,72 +100,45 @@ private:
             window->grabWindow();
             if (!checked) {
                 bool made = false;
-                QMetaObject::invokeMethod(item, cellCheck, Q_RETURN_ARG(bool, made));
-                QVERIFY2(made, cellCheck);
+                QMetaObject::invokeMethod(item, "made", Q_RETURN_ARG(bool, made), Q_ARG(int, lastRow));
+                QVERIFY2(made, "the last row was not made");
                 checked = true;
             }
         }
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        model = makeModel();
-        setUpScene(QSize(600, 400));
-    }
+    void initTestCase() { setUpScene(QSize(600, 400)); }
 
     void cleanupTestCase()
     {
         tearDownScene();
-        model.reset();
+        models.clear();
     }
 
+    void createListTableView_data() { addRowCounts(); }
     void createListTableView()
     {
         create("import QtQuick\nimport org.ovo.velmora.tableview\n"
                "ListTableView { width: 600; height: 400; required model\n" + kHeaders +
-               "  function lastMade(): bool { return contentItem.children[1].itemAtIndex(999) !== null } }",
-               "lastMade");
+               "  function made(row: int): bool { return contentItem.children[1].itemAtIndex(row) !== null } }");
     }
 
+    void createYTableView_data() { addRowCounts(); }
     void createYTableView()
     {
         create("import QtQuick\nimport org.ovo.velmora.tableview\n"
                "YTableView { width: 600; height: 400; required model\n" + kHeaders +
-               "  function lastMade(): bool { return contentItem.children[2].itemAtCell(Qt.point(4, 999)) !== null } }",
-               "lastMade");
+               "  function made(row: int): bool { return contentItem.children[2].itemAtCell(Qt.point(4, row)) !== null } }");
     }
 
-    // Plain Qt: the same cells (a styled ItemDelegate with a Label) and header, sized to its
-    // content like the tables.
-    void createPlainTableView()
-    {
-        create("import QtQuick\nimport QtQuick.Controls.Basic\n"
-               "Item { id: root; required property var model; width: 600; height: 400\n"
-               "  function lastMade(): bool { return table.itemAtCell(Qt.point(4, 999)) !== null }\n"
-               "  HorizontalHeaderView { id: header; syncView: table; width: table.width; height: 28 }\n"
-               "  TableView { id: table; y: header.height; width: contentWidth; height: contentHeight\n"
-               "    model: root.model; interactive: false\n"
-               "    columnWidthProvider: () => 100; rowHeightProvider: () => 28\n"
-               "    delegate: ItemDelegate { required property var model; padding: 0\n"
-               "      contentItem: Label { text: parent.model.display; elide: Text.ElideRight } } } }",
-               "lastMade");
-    }
+    // Plain Qt, sized to its content like the tables.
+    void createPlainTableView_data() { addRowCounts(); }
+    void createPlainTableView() { create(plainTable("width: contentWidth; height: contentHeight")); }
 
     // The same, in a window-sized view that creates only the visible cells.
-    void createPlainTableViewVisibleOnly()
-    {
-        create("import QtQuick\nimport QtQuick.Controls.Basic\n"
-               "Item { id: root; required property var model; width: 600; height: 400\n"
-               "  function lastMade(): bool { return table.itemAtCell(Qt.point(4, 0)) !== null }\n"
-               "  HorizontalHeaderView { id: header; syncView: table; width: table.width; height: 28 }\n"
-               "  TableView { id: table; y: header.height; width: 600; height: 372\n"
-               "    model: root.model; interactive: false\n"
-               "    columnWidthProvider: () => 100; rowHeightProvider: () => 28\n"
-               "    delegate: ItemDelegate { required property var model; padding: 0\n"
-               "      contentItem: Label { text: parent.model.display; elide: Text.ElideRight } } } }",
-               "lastMade");
-    }
+    void createPlainTableViewVisibleOnly_data() { addRowCounts(); }
+    void createPlainTableViewVisibleOnly() { create(plainTable("width: 600; height: 372"), true); }
 };
 
 int main(int argc, char *argv[])

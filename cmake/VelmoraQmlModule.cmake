@@ -16,6 +16,9 @@
 #                                        compiled too but are no types: they get no line
 #     [SINGLETONS <file>...]             subset of QML_FILES written as "singleton" lines
 #     [INTERNAL <file>...]               subset of QML_FILES written as "internal" lines
+#     [UNLISTED <file>...]               subset of QML_FILES with no qmldir line: compiled and in
+#                                        the resources, reached by the module's own files
+#                                        through a directory import
 #     [SOURCES <file>...] [RESOURCES <file>...] [LINK_LIBRARIES <lib>...]
 #     [INSTALL_QML_SOURCES]              also install the QML files beside the qmldir
 #     [NO_LINT_TEST])
@@ -38,7 +41,8 @@ function(velmora_add_qml_module target)
     set(options PLUGIN_REQUIRED NO_GENERATE_PLUGIN_SOURCE INSTALL_QML_SOURCES NO_LINT_TEST
         IMPORTS_BEFORE_DEPENDS)
     set(single URI VERSION TYPE_VERSION OUTPUT_NAME CLASS_NAME BACKING_TARGET)
-    set(multi DEPENDS QMLDIR_ONLY IMPORTS QML_FILES SINGLETONS INTERNAL SOURCES RESOURCES LINK_LIBRARIES)
+    set(multi DEPENDS QMLDIR_ONLY IMPORTS QML_FILES SINGLETONS INTERNAL UNLISTED SOURCES RESOURCES
+        LINK_LIBRARIES)
     cmake_parse_arguments(PARSE_ARGV 1 arg "${options}" "${single}" "${multi}")
 
     if(NOT arg_URI)
@@ -101,7 +105,9 @@ function(velmora_add_qml_module target)
         if(NOT module_path)
             set(module_path "${file}")
         endif()
-        if(file IN_LIST arg_INTERNAL)
+        if(file IN_LIST arg_UNLISTED)
+            continue()
+        elseif(file IN_LIST arg_INTERNAL)
             string(APPEND qmldir "internal ${type_name} ${module_path}\n")
             set_source_files_properties(${file} PROPERTIES QT_QML_INTERNAL_TYPE TRUE)
         elseif(file IN_LIST arg_SINGLETONS)

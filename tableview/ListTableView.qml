@@ -17,46 +17,33 @@ Private.AbstractTable {
     ListView {
         id: listView
 
-        anchors.fill: parent
+        // As tall as its header and rows from the start: a list view makes the rows past its
+        // height later, asynchronously, and anew when its height grows over them.
+        width: parent.width
+        height: root.__rowHeight + count * (root.__columnCount > 0 ? root.__rowHeight : 0)
         model: root.model
         interactive: false
 
-        // Outer ids inside the view's components are fine at run time; Qt 6.4's linter
-        // does not see them.
-        // qmllint disable unqualified
-        header: QQC2.HorizontalHeaderView {
-            id: header
-
-            width: listView.width
-            height: root.__rowHeight
-            model: root.__columnModel
-            interactive: false
-            rowHeightProvider: () => root.__rowHeight
-            // Qt 6.4 has no explicit (user-resized) widths, and asks before it loads a column,
-            // so the description's width is the width from the start.
-            columnWidthProvider: column => root.__columnWidth(column, 0)
+        // A list view makes its header in a context of its own, so the component cannot be
+        // bound to this file's, and Qt 6.4's linter does not see outer ids in it.
+        header: Private.TableHeader {
+            width: listView.width // qmllint disable unqualified
+            table: root // qmllint disable unqualified
 
             // Qt 6.4's TableView reports no finished layout; these follow every one.
-            onColumnsChanged: Qt.callLater(root.__writeBackWidths) // qmllint disable type
-            onContentWidthChanged: Qt.callLater(root.__writeBackWidths) // qmllint disable type
-
-            delegate: Private.HeaderDelegate {
-                sortEnabled: !!headerComponent && headerComponent.role === root.sortRole
-                sortOrder: root.sortOrder
-                onClicked: root.columnClicked(index, headerComponent)
-                onDoubleClicked: root.columnDoubleClicked(index, headerComponent)
-            }
+            onColumnsChanged: Qt.callLater(root.__writeBackWidths) // qmllint disable unqualified type
+            onContentWidthChanged: Qt.callLater(root.__writeBackWidths) // qmllint disable unqualified type
         }
 
         delegate: Private.ListRowDelegate {
-            alternatingRows: root.alternatingRows
+            __table: root // qmllint disable unqualified
+            alternatingRows: __table.alternatingRows
             // hasSelection notifies on every selection change, so the row follows them all.
-            highlighted: !!root.selectionModel && root.selectionModel.hasSelection
-                         && root.selectionModel.isSelected(root.model.index(index, 0))
-            onClicked: root.rowClicked(index)
-            onDoubleClicked: root.rowDoubleClicked(index)
+            highlighted: !!__table.selectionModel && __table.selectionModel.hasSelection
+                         && __table.selectionModel.isSelected(__table.model.index(index, 0))
+            onClicked: __table.rowClicked(index)
+            onDoubleClicked: __table.rowDoubleClicked(index)
         }
-        // qmllint enable unqualified
     }
 
     readonly property var __columnWidths: {

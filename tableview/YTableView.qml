@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as QQC2
 import "private" as Private
@@ -33,28 +34,11 @@ Private.AbstractTable {
 
     // The header shows the column list in its order; the table view keeps the model's column
     // order and each cell is moved under its own header cell.
-    QQC2.HorizontalHeaderView {
+    Private.TableHeader {
         id: header
 
         width: tableView.width
-        height: root.__rowHeight
-        model: root.__columnModel
-        interactive: false
-        rowHeightProvider: () => root.__rowHeight
-        // Qt 6.4 has no explicit (user-resized) widths, and asks before it loads a column, so
-        // the description's width is the width from the start.
-        columnWidthProvider: column => root.__columnWidth(column, 0)
-
-        // Outer ids inside the views' components are fine at run time; Qt 6.4's linter does
-        // not see them.
-        // qmllint disable unqualified
-        delegate: Private.HeaderDelegate {
-            sortEnabled: !!headerComponent && headerComponent.role === root.sortRole
-            sortOrder: root.sortOrder
-            onClicked: root.columnClicked(index, headerComponent)
-            onDoubleClicked: root.columnDoubleClicked(index, headerComponent)
-        }
-        // qmllint enable unqualified
+        table: root
     }
 
     TableView {
@@ -79,19 +63,38 @@ Private.AbstractTable {
             return description ? root.__headerWidth(description, 0) : 0
         }
 
-        // qmllint disable unqualified
         delegate: Private.TableCellDelegate {
+            id: cell
+
+            __table: root
             transform: Translate {
-                x: root.__columnShift[column] ?? 0
+                x: root.__columnShift[cell.column] ?? 0
             }
             onClicked: root.cellClicked(row, column)
             onDoubleClicked: root.cellDoubleClicked(row, column)
         }
-        // qmllint enable unqualified
 
         Component.onCompleted: {
             if ("selectionMode" in tableView)
                 tableView["selectionMode"] = Qt.binding(() => root.selectionMode)
+        }
+
+        // Once columns are out of model order, a drag selects the cells it covers on screen,
+        // as the selection rectangle does while they are in it.
+        DragHandler {
+            target: null
+            enabled: root.__multipleSelection && root.__columnsShifted
+
+            onActiveChanged: {
+                if (active) {
+                    root.__startDragSelection(centroid.pressPosition)
+                    root.__dragSelectTo(centroid.position)
+                }
+            }
+            onCentroidChanged: {
+                if (active)
+                    root.__dragSelectTo(centroid.position)
+            }
         }
     }
 
@@ -132,6 +135,65 @@ Private.AbstractTable {
         for (let p = 0; p < position; ++p)
             x += __columnWidth(p, 0)
         return x
+    }
+
+    // The cells of the drag's start and of its end so far, each as its position in the column
+    // list (x) and its row (y); -1 while no drag selects.
+    property point __dragStart: Qt.point(-1, -1)
+    property point __dragEnd: Qt.point(-1, -1)
+
+    // The cell shown under a point of the table view: its position in the column list and its
+    // row, each the nearest one where the point lies beyond the cells.
+    function __cellAt(point: point): point {
+        let position = 0
+        let right = __columnWidth(0, 0)
+        while (position < __columnCount - 1 && point.x >= right) {
+            ++position
+            right += __columnWidth(position, 0)
+        }
+        const row = Math.min(Math.max(Math.floor(point.y / __rowHeight), 0), __rowCount - 1)
+        return Qt.point(position, row)
+    }
+
+    function __startDragSelection(from: point) {
+        __dragStart = Qt.point(-1, -1)
+        if (!selectionModel || selectionBehavior === TableView.SelectionDisabled || __columnCount === 0 || __rowCount === 0)
+            return
+        selectionModel.clear()
+        __dragStart = __cellAt(from)
+        __dragEnd = Qt.point(-1, -1)
+    }
+
+    // Selects what lies between the drag's start and `to` on screen, as the selection
+    // rectangle does in model order: the cells, or whole rows or columns by the behaviour;
+    // the current cell follows the pointer.
+    function __dragSelectTo(to: point) {
+        const selection = selectionModel
+        if (!selection || __dragStart.x < 0)
+            return
+        const end = __cellAt(to)
+        if (end === __dragEnd)
+            return
+        __dragEnd = end
+        const rows = selectionBehavior === TableView.SelectColumns
+                     ? [0, __rowCount - 1] : [Math.min(__dragStart.y, end.y), Math.max(__dragStart.y, end.y)]
+        const columns = []
+        if (selectionBehavior === TableView.SelectRows) {
+            for (let column = 0; column < tableView.columns; ++column)
+                columns.push(column)
+        } else {
+            for (let position = Math.min(__dragStart.x, end.x); position <= Math.max(__dragStart.x, end.x); ++position) {
+                const column = __modelColumn(position)
+                if (column >= 0)
+                    columns.push(column)
+            }
+        }
+        selection.clear()
+        for (let row = rows[0]; row <= rows[1]; ++row) {
+            for (let i = 0; i < columns.length; ++i)
+                selection.select(model.index(row, columns[i]), ItemSelectionModel.Select)
+        }
+        selection.setCurrentIndex(model.index(end.y, __modelColumn(end.x)), ItemSelectionModel.NoUpdate)
     }
 
     function __relayout() {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T2
@@ -26,7 +27,6 @@ RowLayout {
     Repeater {
         model: root.yDescendantLevel - 1
 
-        // qmllint disable unqualified
         Item {
             required property int index
 
@@ -42,7 +42,6 @@ RowLayout {
                 visible: !!root.yDescendantHasSiblings[parent.index]
             }
         }
-        // qmllint enable unqualified
     }
 
     T2.Button {

@@ -53,24 +53,28 @@ QUrl TreeViewPlugin::styledComponentUrl(const QString &fileName) const
     return QUrl(moduleUrlText(fileName), QUrl::TolerantMode);
 }
 
-// baseUrl() is deprecated since 6.3 for plugins that have a qmldir; this one registers files
-// relative to its folder and needs it.
-QT_WARNING_PUSH
-QT_WARNING_DISABLE_DEPRECATED
-
 QString TreeViewPlugin::localModulePath(const QString &path) const
 {
-    return baseUrl().toLocalFile() + QLatin1Char('/') + path;
+    return moduleFolderUrl().toLocalFile() + QLatin1Char('/') + path;
 }
 
 QString TreeViewPlugin::moduleUrlText(const QString &path) const
 {
-    return baseUrl().toString() + QLatin1Char('/') + path;
+    return moduleFolderUrl().toString() + QLatin1Char('/') + path;
 }
 
 bool TreeViewPlugin::hasLocalModuleFolder() const
 {
-    return !baseUrl().toLocalFile().isEmpty();
+    return !moduleFolderUrl().toLocalFile().isEmpty();
 }
 
-QT_WARNING_POP
+// The type is registered from the files of the folder the engine found the module in, and
+// left unregistered when the plugin was loaded without one: only baseUrl() tells either, so
+// this is its one use, deprecated since 6.3 for plugins whose qmldir names their types.
+QUrl TreeViewPlugin::moduleFolderUrl() const
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return baseUrl();
+    QT_WARNING_POP
+}

@@ -24,6 +24,8 @@ private:
     QString moduleUrlText(const QString &path) const;
     // Whether the module was loaded from local files, so that existence tests mean anything.
     bool hasLocalModuleFolder() const;
+    // The folder the engine loaded the module from; empty without one.
+    QUrl moduleFolderUrl() const;
 
     // Style folder names, most specific first; the empty name stands for the module folder.
     QStringList styleSearchList;

@@ -21,7 +21,8 @@ QtObject {
     property Component headerDelegate: __baseDelegate
     property Component leading: null
 
-    // Loaded by loaders that declare modelData (and index, row, column, model) for it.
+    // Loaded by loaders that declare modelData (and index, row, column, model) for it, and
+    // whether it stands on a selection highlight that wants another text colour.
     readonly property Component __baseDelegate: Component {
         QQC2.Label {
             id: label
@@ -32,6 +33,13 @@ QtObject {
             horizontalAlignment: Text.AlignLeft
             leftPadding: Tavinoro.Units.largeSpacing
             rightPadding: Tavinoro.Units.largeSpacing
+
+            // qmllint disable unqualified
+            Binding on color {
+                when: __selected
+                value: __selectedTextColor
+            }
+            // qmllint enable unqualified
 
             // The tool tip is attached only once a truncated label is hovered, so that
             // thousands of cells do not each carry one.

@@ -10,6 +10,8 @@ T.Control {
 
     required property int index
     required property var headerComponent
+    // The table whose column list the cell reorders.
+    required property AbstractTable __table
     property bool sortEnabled: false
     property int sortOrder: Qt.AscendingOrder
     property Component sortIndicator: Component {
@@ -84,10 +86,17 @@ T.Control {
         Loader {
             readonly property string modelData: control.headerComponent ? control.headerComponent.title : ""
             readonly property int index: control.index
+            readonly property bool __selected: false
+            readonly property color __selectedTextColor: "transparent"
 
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.alignment: Qt.AlignVCenter
+            // The arrow takes the place of the title's trailing padding: the title is cut only
+            // where the two do not fit side by side. The margin is the right one also in a
+            // mirrored layout, which turns it to the left, where the arrow then is.
+            Layout.rightMargin: !control.sortEnabled ? 0
+                                : control.mirrored ? -((item as Text)?.leftPadding ?? 0) : -((item as Text)?.rightPadding ?? 0)
             sourceComponent: control.headerComponent ? control.headerComponent.headerDelegate : null
         }
         Loader {
@@ -145,7 +154,9 @@ T.Control {
     }
 
     function __takeDrop(source: var) {
-        const columns = __columnModel // qmllint disable unqualified
+        if (!__table)
+            return
+        const columns = __table.__columnModel
         const from = __indexOf(source)
         if (!__draggable || from < 0 || index < 0 || from === index || from >= columns.count)
             return

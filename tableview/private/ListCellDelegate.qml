@@ -9,6 +9,9 @@ T.Control {
     required property var model
     property var entry
     property int rowIndex
+    // Whether the row shows its selection highlight, and the text colour that goes with it.
+    property bool __selected: false
+    property color __selectedTextColor
 
     hoverEnabled: false
     Accessible.role: Accessible.Cell
@@ -20,6 +23,8 @@ T.Control {
         property alias model: control.entry
         property alias row: control.rowIndex
         property alias column: control.index
+        property alias __selected: control.__selected
+        property alias __selectedTextColor: control.__selectedTextColor
 
         sourceComponent: control.model.headerComponent ? control.model.headerComponent.itemDelegate : null
     }

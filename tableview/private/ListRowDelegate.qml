@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
@@ -8,10 +9,15 @@ T.ItemDelegate {
 
     required property var model
     required property int index
+    // The table whose column list gives the row its cells.
+    required property AbstractTable __table
     property bool alternatingRows: false
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
-    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    // The height of its cells, known before the row positioner lays them out: a row of no
+    // height yet makes the list view create every row, drop those past its height and make
+    // them again.
+    implicitHeight: (__table && __table.__columnCount > 0 ? __table.__rowHeight : 0) + topPadding + bottomPadding
     padding: 0
     horizontalPadding: 0
     focusPolicy: Qt.ClickFocus
@@ -19,9 +25,9 @@ T.ItemDelegate {
     Accessible.role: Accessible.Row
 
     background: Rectangle {
-        color: control.enabled && (control.down || control.highlighted) ? Tavinoro.Theme.highlightColor
-             : control.enabled && control.hovered && !Tavinoro.Settings.isMobile ? Qt.alpha(Tavinoro.Theme.hoverColor, 0.3)
-             : control.alternatingRows && control.index % 2 === 1 ? Tavinoro.Theme.alternateBackgroundColor
+        color: control.__selectionShown ? control.Tavinoro.Theme.highlightColor
+             : control.enabled && control.hovered && !Tavinoro.Settings.isMobile ? Qt.alpha(control.Tavinoro.Theme.hoverColor, 0.3)
+             : control.alternatingRows && control.index % 2 === 1 ? control.Tavinoro.Theme.alternateBackgroundColor
              : "transparent"
     }
 
@@ -29,16 +35,18 @@ T.ItemDelegate {
         spacing: 0
 
         Repeater {
-            model: root.__columnModel // qmllint disable unqualified
+            model: control.__table ? control.__table.__columnModel : null
 
-            // qmllint disable unqualified
             ListCellDelegate {
                 implicitWidth: model.headerComponent ? model.headerComponent.width : 0
-                implicitHeight: root.__rowHeight
+                implicitHeight: control.__table ? control.__table.__rowHeight : 0
                 entry: control.model
                 rowIndex: control.index
+                __selected: control.__selectionShown
+                __selectedTextColor: control.Tavinoro.Theme.highlightedTextColor
             }
-            // qmllint enable unqualified
         }
     }
+
+    readonly property bool __selectionShown: enabled && (down || highlighted)
 }

@@ -68,6 +68,7 @@ Item {
         ListRowDelegate {
             model: ({ name: "a" })
             index: 0
+            __table: null
         }
     }
 
@@ -283,6 +284,25 @@ Item {
             compare(table.columnCount, 0)
             compare(table.rowCount, 0)
             verify(createTemporaryObject(bareRow, root))
+        }
+
+        // A row takes its cells, their widths and its height from the table it is given, not
+        // from the document that creates it.
+        function test_rowTakesItsCellsFromItsTable() {
+            const table = createTemporaryObject(listTableComponent, root, { model: createTemporaryObject(listModelComponent, root) })
+            table.headerComponents = makeHeaders(2, [{ textRole: "name", width: 70 }, { textRole: "name", width: 50 }])
+            table.compact = false
+            const item = createTemporaryObject(bareRow, root, { __table: table })
+            verify(item)
+            waitForRendering(item)
+            const cells = []
+            for (let i = 0; i < item.contentItem.children.length; ++i) {
+                if (item.contentItem.children[i] instanceof ListCellDelegate)
+                    cells.push(item.contentItem.children[i])
+            }
+            compare(cells.map(cell => cell.width), [70, 50])
+            compare(cells.map(cell => cell.contentItem.item.text), ["a", "a"])
+            compare(item.height, table.__rowHeight)
         }
 
         function test_defaults() {

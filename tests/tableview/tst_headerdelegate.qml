@@ -173,6 +173,49 @@ Item {
             return loader.item
         }
 
+        function titleOf(headerCell) {
+            return headerCell.contentItem.children[1].item
+        }
+
+        // The sort arrow takes the place of the title's trailing padding: a sorted title is cut
+        // only where its text and the arrow do not fit in the cell side by side, and the arrow
+        // never covers it.
+        function test_sortedTitleCutOnlyWhereTitleAndArrowDoNotFit_data() {
+            return [
+                { tag: "sorted, room for both", sorted: true, narrower: 0, truncated: false },
+                { tag: "sorted, a pixel short", sorted: true, narrower: 1, truncated: true },
+                { tag: "sorted, far too narrow", sorted: true, narrower: 40, truncated: true },
+                { tag: "not sorted, a pixel short of room for both", sorted: false, narrower: 1, truncated: false },
+            ]
+        }
+
+        function test_sortedTitleCutOnlyWhereTitleAndArrowDoNotFit(data) {
+            const title = "Distance (AU)"
+            const measure = makeTable(1, [{ title: title, width: 400 }])
+            const wide = cell(measure, 0)
+            const label = titleOf(wide)
+            // The cell's padding, the title's text with its leading padding, and the arrow.
+            const both = wide.leftPadding + wide.rightPadding + label.implicitWidth - label.rightPadding
+                       + Tavinoro.Units.iconSizes.small
+
+            const table = makeTable(1, [{ title: title, width: Math.ceil(both) - data.narrower }])
+            if (data.sorted)
+                table.sortRole = 0
+            waitForRendering(table)
+            const headerCell = cell(table, 0)
+            const shown = titleOf(headerCell)
+            compare(shown.truncated, data.truncated)
+            if (data.sorted) {
+                const arrow = headerCell.contentItem.children[2]
+                verify(arrow.visible)
+                compare(arrow.width, Tavinoro.Units.iconSizes.small)
+                const textEnd = shown.mapToItem(headerCell, shown.width - shown.rightPadding, 0).x
+                verify(arrow.mapToItem(headerCell, 0, 0).x >= textEnd - 0.5,
+                       "the arrow starts where the title's text ends")
+                verify(arrow.mapToItem(headerCell, arrow.width, 0).x <= headerCell.width - headerCell.rightPadding + 0.5)
+            }
+        }
+
         function test_longTitleIsElidedWithToolTip() {
             const table = makeTable(1, [{ title: "A title far too long for a column this narrow", width: 60 }])
             const label = cell(table, 0).contentItem.children[1].item

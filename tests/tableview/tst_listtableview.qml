@@ -37,6 +37,12 @@ Item {
         }
     }
 
+    // A label as the style draws it, for the colour a cell's text keeps when not selected.
+    QQC2.Label {
+        id: styleLabel
+        visible: false
+    }
+
     SignalSpy {
         id: rowSpy
         signalName: "rowClicked"
@@ -214,6 +220,38 @@ Item {
             const expected = data.color === "alternate" ? theme.alternateBackgroundColor
                            : data.color === "highlight" ? theme.highlightColor : Qt.color("transparent")
             compare(item.background.color, expected)
+        }
+
+        // The row draws its selection and its press in the theme's highlight colour; the text
+        // over it takes the theme's highlighted text colour, and the style's again after.
+        function test_selectedRowTextColour_data() {
+            return [
+                { tag: "selected", select: true, press: false },
+                { tag: "pressed", select: false, press: true },
+            ]
+        }
+
+        function test_selectedRowTextColour(data) {
+            const table = makeTable(["name", "size"])
+            const item = row(table, 2)
+            const labels = () => rowCells(table, 2).map(cell => cell.contentItem.item)
+            const highlighted = item.Tavinoro.Theme.highlightedTextColor
+            labels().forEach(label => compare(label.color, styleLabel.color))
+            if (data.select)
+                table.selectionModel.select(files.index(2, 0), ItemSelectionModel.Select)
+            else
+                mousePress(item, 10, item.height / 2)
+            compare(item.background.color, item.Tavinoro.Theme.highlightColor)
+            labels().forEach(label => compare(label.color, highlighted))
+            // The other rows keep the style's colour.
+            rowCells(table, 1).forEach(cell => compare(cell.contentItem.item.color, styleLabel.color))
+            if (data.select)
+                table.selectionModel.clear()
+            else
+                mouseRelease(item, 10, item.height / 2)
+            if (data.press)
+                table.selectionModel.clear()
+            labels().forEach(label => compare(label.color, styleLabel.color))
         }
 
         function test_hoveredRowTint() {

@@ -42,6 +42,12 @@ Item {
         }
     }
 
+    // A label as the style draws it, for the colour a cell's text keeps when not selected.
+    QQC2.Label {
+        id: styleLabel
+        visible: false
+    }
+
     SignalSpy {
         id: cellSpy
         signalName: "cellClicked"
@@ -240,11 +246,6 @@ Item {
             clickCell(table, 1, 1)
             clickCell(table, 2, 0, Qt.ShiftModifier)
             compare(cells(table), ["1,0", "1,1", "1,2", "2,0", "2,1", "2,2"])
-
-            // The selection rectangle would pick cells by model order: a drag selects nothing.
-            table.selectionModel.clear()
-            dragAcross(table, [1, 1], [3, 2])
-            compare(cells(table), [])
         }
 
         function test_hiddenDescriptionHidesItsModelColumn() {
@@ -299,6 +300,77 @@ Item {
             compare(cells(table), data.expected)
         }
 
+        // The model columns in screen order, and each model column's place in it.
+        function screenColumns(table) {
+            const headers = headerView(table)
+            const columns = []
+            for (let position = 0; position < table.columnCount; ++position)
+                columns.push(modelColumnOf(table, headers.itemAtCell(Qt.point(position, 0)).headerComponent))
+            return columns
+        }
+
+        // What a drag from one cell to another covers on screen: the rows between them, and the
+        // columns shown between them, or whole rows or columns by the behaviour.
+        function coveredCells(table, from, to, behavior) {
+            const order = screenColumns(table)
+            const firstPosition = Math.min(order.indexOf(from[1]), order.indexOf(to[1]))
+            const lastPosition = Math.max(order.indexOf(from[1]), order.indexOf(to[1]))
+            const rows = behavior === TableView.SelectColumns ? [0, table.rowCount - 1]
+                       : [Math.min(from[0], to[0]), Math.max(from[0], to[0])]
+            const columns = behavior === TableView.SelectRows ? order
+                          : order.slice(firstPosition, lastPosition + 1)
+            const expected = []
+            for (let row = rows[0]; row <= rows[1]; ++row)
+                columns.forEach(column => expected.push(row + "," + column))
+            return expected.sort()
+        }
+
+        // Dragging a header cell moves a column; the rows' cells then move under their header
+        // cells, and a drag across cells selects what it covers where they are shown.
+        function test_dragSelectsWhatItCoversOnScreen_data() {
+            return [
+                { tag: "model order", move: null, behavior: TableView.SelectCells, from: [1, 2], to: [3, 1] },
+                { tag: "first column moved to the end", move: [0, 3], behavior: TableView.SelectCells, from: [1, 1], to: [3, 3] },
+                { tag: "moved, dragged leftwards across the moved column", move: [0, 3], behavior: TableView.SelectCells, from: [4, 3], to: [2, 2] },
+                { tag: "last column moved to the front", move: [3, 0], behavior: TableView.SelectCells, from: [0, 0], to: [1, 3] },
+                { tag: "moved, rows", move: [0, 3], behavior: TableView.SelectRows, from: [2, 1], to: [3, 0] },
+                { tag: "moved, columns", move: [0, 3], behavior: TableView.SelectColumns, from: [2, 0], to: [2, 2] },
+                { tag: "moved, single selection", move: [0, 3], behavior: TableView.SelectCells, single: true, from: [1, 1], to: [3, 3] },
+            ]
+        }
+
+        function test_dragSelectsWhatItCoversOnScreen(data) {
+            const draggable = { draggable: true }
+            const table = makeTable(4, { selectionBehavior: data.behavior }, [draggable, draggable, draggable, draggable])
+            if (data.single)
+                table.selectionMode = AbstractTable.SingleSelection
+            if (data.move) {
+                const y = table.__rowHeight / 2
+                const fromX = data.move[0] * 100 + 50
+                const toX = data.move[1] * 100 + 50
+                mousePress(table, fromX, y)
+                for (let step = 1; step <= 10; ++step)
+                    mouseMove(table, fromX + (toX - fromX) * step / 10, y)
+                mouseRelease(table, toX, y)
+                tryVerify(() => table.__columnsShifted)
+                waitForRendering(table)
+            }
+            table.selectionModel.select(table.model.index(5, 0), ItemSelectionModel.Select)
+            dragAcross(table, data.from, data.to)
+            if (data.single) {
+                // The click that a drag is not leaves the selection as it was.
+                compare(cells(table), ["5,0"])
+                return
+            }
+            compare(cells(table), coveredCells(table, data.from, data.to, data.behavior))
+            compare(currentOf(table), data.to)
+            // Each selected cell shows it, wherever it is drawn.
+            for (let row = 0; row < 6; ++row) {
+                for (let column = 0; column < 4; ++column)
+                    compare(cell(table, row, column).selected, cells(table).indexOf(row + "," + column) >= 0, row + "," + column)
+            }
+        }
+
         function test_widthChangeLaysOutAgain() {
             const table = makeTable(2)
             table.headerComponents[0].width = 150
@@ -306,6 +378,33 @@ Item {
             tryCompare(headerView(table).itemAtCell(Qt.point(0, 0)), "width", 150)
             compare(shownX(table, cell(table, 0, 1)), 150)
             compare(table.contentWidth, 250)
+        }
+
+        // A selected cell is drawn by the style; where the style fills it with the palette's
+        // highlight colour (the Basic style fills it with the cell's light colour, here made
+        // the highlight), its text takes the palette's highlighted text colour, else the colour
+        // the style gives it.
+        function test_selectedCellTextColour_data() {
+            return [
+                { tag: "style fills with the highlight", fillIsHighlight: true },
+                { tag: "style fills otherwise", fillIsHighlight: false },
+            ]
+        }
+
+        function test_selectedCellTextColour(data) {
+            const table = makeTable(2)
+            const selected = cell(table, 1, 1)
+            if (data.fillIsHighlight)
+                selected.palette.light = selected.palette.highlight
+            clickCell(table, 1, 1)
+            verify(selected.highlighted)
+            const fill = selected.background.color
+            compare(Qt.colorEqual(fill, selected.palette.highlight), data.fillIsHighlight)
+            compare(selected.contentItem.item.color,
+                    data.fillIsHighlight ? selected.palette.highlightedText : styleLabel.color)
+            compare(cell(table, 1, 0).contentItem.item.color, styleLabel.color)
+            clickCell(table, 2, 0)
+            compare(selected.contentItem.item.color, styleLabel.color)
         }
 
         function test_currentCellHasBorder() {

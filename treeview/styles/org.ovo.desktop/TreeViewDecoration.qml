@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick 2.6
 import QtQuick.Layouts 1.4
 import QtQuick.Templates 2.2 as T2
@@ -22,7 +23,6 @@ RowLayout {
     Repeater {
         model: root.yDescendantLevel - 1
 
-        // qmllint disable unqualified
         StylePrivate.StyleItem {
             required property int index
 
@@ -35,7 +35,6 @@ RowLayout {
                 "hasSibling": !!root.yDescendantHasSiblings[index]
             }
         }
-        // qmllint enable unqualified
     }
 
     T2.Button {
