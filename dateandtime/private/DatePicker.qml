@@ -1,0 +1,709 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.ovo.tavinoro as Tavinoro
+import org.ovo.velmora.components as Components
+import org.ovo.velmora.dateandtime
+
+// A day of a month, a month of a year or a year of a decade, each on a page that scrolls
+// through time without end. Every change of selectedDate moves the three pages to it.
+T.Control {
+    id: root
+
+    property date selectedDate: new Date()
+    readonly property int year: selectedDate.getFullYear()
+    // 0 to 11.
+    readonly property int month: selectedDate.getMonth()
+    readonly property int day: selectedDate.getDate()
+    // Whether the day page is in use; without it a picked month is the answer.
+    property bool showDays: true
+    // Inclusive limits, by whole days; unset limits limit nothing.
+    property date minimumDate
+    property date maximumDate
+
+    // A day, month or year cell was clicked.
+    signal datePicked(date pickedDate)
+
+    // Moves the three pages to the date, or to the limit it lies beyond.
+    function setToDate(date: date) {
+        if (__guard)
+            return
+        __guard = true
+        const target = __limited(date)
+        __moveView(monthView, yearScaleModel, target, (model, row) => target.getFullYear()
+                   - __rowDate(model, row, InfiniteCalendarViewModel.StartDateRole).getFullYear())
+        __moveView(yearView, decadeScaleModel, target, (model, row) => Math.round(
+                       (Math.trunc(target.getFullYear() / 10) * 10 - 1
+                        - __rowDate(model, row, InfiniteCalendarViewModel.StartDateRole).getFullYear()) / 10))
+        if (showDays) {
+            __moveView(dayView, monthScaleModel, target, (model, row) => __monthNumber(target)
+                       - __monthNumber(__rowDate(model, row, InfiniteCalendarViewModel.FirstDayOfMonthRole)))
+        }
+        const shown = pages.currentIndex
+        __followRow(shown === 0 ? dayView : shown === 1 ? monthView : yearView,
+                    shown === 0 ? monthScaleModel : shown === 1 ? yearScaleModel : decadeScaleModel, shown)
+        __guard = false
+    }
+
+    function goToday() {
+        selectedDate = new Date()
+    }
+
+    function prevMonth() {
+        __stepBack(1)
+    }
+
+    function nextMonth() {
+        __stepForward(1)
+    }
+
+    function prevYear() {
+        __stepBack(12)
+    }
+
+    function nextYear() {
+        __stepForward(12)
+    }
+
+    function prevDecade() {
+        __stepBack(120)
+    }
+
+    function nextDecade() {
+        __stepForward(120)
+    }
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    padding: Tavinoro.Units.largeSpacing
+
+    onActiveFocusChanged: {
+        if (activeFocus)
+            pageButtons.__focusFirst()
+    }
+    onSelectedDateChanged: {
+        if (__completed)
+            setToDate(selectedDate)
+    }
+    onShowDaysChanged: {
+        if (!showDays && pages.currentIndex === 0)
+            pages.currentIndex = 1
+        else if (showDays && __completed)
+            setToDate(selectedDate)
+    }
+    Component.onCompleted: {
+        __completed = true
+        setToDate(selectedDate)
+    }
+
+    Tavinoro.Action {
+        id: dayAction
+
+        text: root.day.toString()
+        checked: pages.currentIndex === 0
+        enabled: root.showDays
+        onTriggered: pages.currentIndex = 0
+    }
+
+    Tavinoro.Action {
+        id: monthAction
+
+        text: root.selectedDate.toLocaleDateString(Qt.locale(), "MMMM")
+        checked: pages.currentIndex === 1
+        onTriggered: pages.currentIndex = 1
+    }
+
+    Tavinoro.Action {
+        id: yearAction
+
+        text: root.year.toString()
+        checked: pages.currentIndex === 2
+        onTriggered: pages.currentIndex = 2
+    }
+
+    Tavinoro.Action {
+        id: goPreviousAction
+
+        icon.name: "go-previous-view-symbolic"
+        text: i18ndc("vel-mora6", "@action:button", "Go Previous") // qmllint disable unqualified
+        displayHint: Tavinoro.DisplayHint.IconOnly
+        onTriggered: {
+            if (pages.currentIndex === 1)
+                root.prevYear()
+            else if (pages.currentIndex === 2)
+                root.prevDecade()
+            else
+                root.prevMonth()
+        }
+    }
+
+    Tavinoro.Action {
+        id: todayAction
+
+        icon.name: "go-jump-today-symbolic"
+        text: i18ndc("vel-mora6", "@action:button", "Jump to today") // qmllint disable unqualified
+        displayHint: Tavinoro.DisplayHint.IconOnly
+        onTriggered: root.goToday()
+    }
+
+    Tavinoro.Action {
+        id: goNextAction
+
+        icon.name: "go-next-view-symbolic"
+        text: i18ndc("vel-mora6", "@action:button", "Go Next") // qmllint disable unqualified
+        displayHint: Tavinoro.DisplayHint.IconOnly
+        onTriggered: {
+            if (pages.currentIndex === 1)
+                root.nextYear()
+            else if (pages.currentIndex === 2)
+                root.nextDecade()
+            else
+                root.nextMonth()
+        }
+    }
+
+    contentItem: ColumnLayout { // qmllint disable deferred-property-id
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.bottomMargin: Tavinoro.Units.smallSpacing
+
+            Item {
+                implicitWidth: pageButtons.implicitWidth
+                implicitHeight: pageButtons.implicitHeight
+
+                Components.SegmentedButton {
+                    id: pageButtons
+
+                    function __focusFirst() {
+                        for (let i = 0; i < children.length; ++i) {
+                            const button = children[i] as T.AbstractButton
+                            if (button) {
+                                button.forceActiveFocus()
+                                return
+                            }
+                        }
+                    }
+
+                    anchors.fill: parent
+                    actions: [dayAction, monthAction, yearAction]
+                }
+
+                // Each button is announced as a dial over its part of the date.
+                // The 6.4 linter reports the document's ids as unqualified inside a component;
+                // a Loader of 6.4 cannot make bound components, so the components stay unbound.
+                // qmllint disable unqualified
+                Repeater {
+                    model: pageButtons.children
+
+                    delegate: Item {
+                        id: overlay
+
+                        required property Item modelData
+                        readonly property T.Action __action: (modelData as T.AbstractButton)?.action ?? null
+                        readonly property int __part: __action === dayAction ? 0 : __action === monthAction ? 1 : 2
+                        readonly property int __boundValue: root.__partValue(__part)
+
+                        // What the accessibility value interface reads and writes.
+                        property int value: __boundValue
+                        readonly property int minimumValue: root.__partMinimum(__part)
+                        readonly property int maximumValue: root.__partMaximum(__part)
+                        readonly property int stepSize: 1
+
+                        x: modelData.x
+                        y: modelData.y
+                        width: modelData.width
+                        height: modelData.height
+
+                        Accessible.ignored: __action === null
+                        Accessible.role: Accessible.Dial
+                        Accessible.focusable: true
+                        Accessible.focused: modelData.activeFocus
+                        Accessible.name: __part === 0 ? i18nd("vel-mora6", "Day")
+                                       : __part === 1 ? i18nd("vel-mora6", "Month")
+                                       : i18nd("vel-mora6", "Year")
+
+                        onValueChanged: {
+                            if (value === __boundValue)
+                                return
+                            root.__setPart(__part, value)
+                            value = Qt.binding(() => overlay.__boundValue)
+                        }
+                        Component.onCompleted: {
+                            if (__action !== null)
+                                modelData.Accessible.ignored = true
+                        }
+                    }
+                }
+            }
+
+            // qmllint enable unqualified
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            Components.SegmentedButton {
+                actions: [goPreviousAction, todayAction, goNextAction]
+            }
+        }
+
+        // qmllint disable unqualified
+        QQC2.SwipeView {
+            id: pages
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            interactive: false
+            padding: 0
+            clip: true
+
+            DatePathView {
+                id: dayView
+
+                objectName: "dayView"
+                mainView: pages
+                enabled: pages.currentIndex === 0
+                onCurrentIndexChanged: root.__rowChanged(dayView, monthScaleModel, 0)
+
+                model: InfiniteCalendarViewModel {
+                    id: monthScaleModel
+
+                    scale: InfiniteCalendarViewModel.MonthScale
+                    currentDate: root.selectedDate
+                    minimumDate: root.minimumDate
+                    maximumDate: root.maximumDate
+                    datesToAdd: 10
+                }
+
+                delegate: Loader {
+                    id: dayRow
+
+                    required property int index
+                    required property date firstDay
+                    required property int selectedYear
+                    required property int selectedMonth
+
+                    width: dayView.width
+                    height: dayView.height
+                    active: root.showDays && Math.abs(index - dayView.currentIndex) <= 1
+                    asynchronous: true
+
+                    sourceComponent: GridLayout {
+                        columns: 7
+                        rowSpacing: 0
+                        columnSpacing: 0
+
+                        MonthModel {
+                            id: monthModel
+
+                            year: dayRow.selectedYear
+                            month: dayRow.selectedMonth
+                        }
+
+                        T.ButtonGroup {
+                            id: dayGroup
+                        }
+
+                        Repeater {
+                            model: monthModel.weekDays
+
+                            delegate: QQC2.Label {
+                                required property string modelData
+
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                leftPadding: Tavinoro.Units.mediumSpacing
+                                rightPadding: Tavinoro.Units.mediumSpacing
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                opacity: 0.7
+                                text: modelData
+                                Accessible.ignored: true
+                            }
+                        }
+
+                        Repeater {
+                            id: dayRepeater
+
+                            model: monthModel
+
+                            delegate: DatePickerDelegate {
+                                required property bool isToday
+                                required property bool sameMonth
+                                required property int dayNumber
+
+                                minimumDate: root.minimumDate
+                                maximumDate: root.maximumDate
+                                repeater: dayRepeater
+                                previousAction: goPreviousAction
+                                nextAction: goNextAction
+
+                                horizontalPadding: 0
+                                text: dayNumber.toString()
+                                background.visible: sameMonth
+                                highlighted: isToday
+                                checkable: true
+                                checked: date.getDate() === root.day && date.getMonth() === root.month
+                                         && date.getFullYear() === root.year
+                                opacity: inScope && sameMonth ? 1 : 0.6
+                                T.ButtonGroup.group: dayGroup
+
+                                Accessible.name: date.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
+                                Accessible.ignored: pages.currentIndex !== 0 || dayRow.index !== dayView.currentIndex
+
+                                onClicked: root.__pick(date, 0)
+                            }
+                        }
+                    }
+                }
+            }
+
+            DatePathView {
+                id: monthView
+
+                objectName: "monthView"
+                mainView: pages
+                onCurrentIndexChanged: root.__rowChanged(monthView, yearScaleModel, 1)
+
+                model: InfiniteCalendarViewModel {
+                    id: yearScaleModel
+
+                    scale: InfiniteCalendarViewModel.YearScale
+                    currentDate: root.selectedDate
+                }
+
+                delegate: Loader {
+                    id: yearRow
+
+                    required property int index
+                    required property date startDate
+
+                    width: monthView.width
+                    height: monthView.height
+                    active: Math.abs(index - monthView.currentIndex) <= 1
+
+                    sourceComponent: GridLayout {
+                        id: monthGrid
+
+                        readonly property int __year: yearRow.startDate.getFullYear()
+
+                        columns: 3
+                        rowSpacing: 0
+                        columnSpacing: 0
+
+                        T.ButtonGroup {
+                            id: monthGroup
+                        }
+
+                        Repeater {
+                            id: monthRepeater
+
+                            model: 12
+
+                            delegate: DatePickerDelegate {
+                                date: root.__startOfDay(monthGrid.__year, index, 1)
+                                minimumDate: root.__monthMinimum
+                                maximumDate: root.__monthMaximum
+                                repeater: monthRepeater
+                                previousAction: goPreviousAction
+                                nextAction: goNextAction
+
+                                horizontalPadding: padding * 2
+                                text: Qt.locale().standaloneMonthName(index)
+                                highlighted: index === root.__today.getMonth() && monthGrid.__year === root.__today.getFullYear()
+                                checkable: true
+                                checked: index === root.month && monthGrid.__year === root.year
+                                T.ButtonGroup.group: monthGroup
+
+                                Accessible.name: date.toLocaleDateString(Qt.locale(), "MMMM yyyy")
+                                Accessible.ignored: pages.currentIndex !== 1 || yearRow.index !== monthView.currentIndex
+
+                                onClicked: root.__pick(date, 1)
+                            }
+                        }
+                    }
+                }
+            }
+
+            DatePathView {
+                id: yearView
+
+                objectName: "yearView"
+                mainView: pages
+                onCurrentIndexChanged: root.__rowChanged(yearView, decadeScaleModel, 2)
+
+                model: InfiniteCalendarViewModel {
+                    id: decadeScaleModel
+
+                    scale: InfiniteCalendarViewModel.DecadeScale
+                    currentDate: root.selectedDate
+                }
+
+                delegate: Loader {
+                    id: decadeRow
+
+                    required property int index
+                    required property date startDate
+
+                    width: yearView.width
+                    height: yearView.height
+                    active: Math.abs(index - yearView.currentIndex) <= 1
+
+                    sourceComponent: GridLayout {
+                        id: yearGrid
+
+                        readonly property int __firstYear: decadeRow.startDate.getFullYear()
+
+                        columns: 3
+                        rowSpacing: 0
+                        columnSpacing: 0
+
+                        T.ButtonGroup {
+                            id: yearGroup
+                        }
+
+                        Repeater {
+                            id: yearRepeater
+
+                            model: 12
+
+                            delegate: DatePickerDelegate {
+                                readonly property int __year: yearGrid.__firstYear + index
+
+                                date: root.__startOfDay(__year, 0, 1)
+                                minimumDate: root.__yearMinimum
+                                maximumDate: root.__yearMaximum
+                                repeater: yearRepeater
+                                previousAction: goPreviousAction
+                                nextAction: goNextAction
+
+                                horizontalPadding: padding * 2
+                                text: __year.toString()
+                                opacity: Math.trunc(__year / 10) === Math.trunc(root.year / 10) ? 1 : 0.7
+                                highlighted: __year === root.__today.getFullYear()
+                                checkable: true
+                                checked: __year === root.year
+                                T.ButtonGroup.group: yearGroup
+
+                                Accessible.ignored: pages.currentIndex !== 2 || decadeRow.index !== yearView.currentIndex
+
+                                onClicked: root.__pick(date, 2)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        // qmllint enable unqualified
+    }
+
+    property bool __completed: false
+    // Set while the pages move to a date: the selection that follows them moves nothing.
+    property bool __guard: false
+    // Rows beyond an end, in steps of datesToAdd, that a move grows the model by; a date further
+    // away rebuilds the model around it.
+    readonly property int __growthSteps: 10
+    // Today as the picker was made; cells mark it.
+    readonly property date __today: new Date()
+
+    // The cells of a year reach the whole months of the limits, those of a decade whole years.
+    readonly property date __monthMinimum: __isSet(minimumDate)
+                                           ? __startOfDay(minimumDate.getFullYear(), minimumDate.getMonth(), 1)
+                                           : minimumDate
+    readonly property date __monthMaximum: __isSet(maximumDate)
+                                           ? __startOfDay(maximumDate.getFullYear(), maximumDate.getMonth(),
+                                                          __daysInMonth(maximumDate.getFullYear(), maximumDate.getMonth()))
+                                           : maximumDate
+    readonly property date __yearMinimum: __isSet(minimumDate) ? __startOfDay(minimumDate.getFullYear(), 0, 1) : minimumDate
+    readonly property date __yearMaximum: __isSet(maximumDate) ? __startOfDay(maximumDate.getFullYear(), 11, 31) : maximumDate
+
+    function __isSet(limit: date): bool {
+        return !isNaN(limit.getTime())
+    }
+
+    // Year, month and day in local time as one comparable number.
+    function __dayKey(day: date): real {
+        return (day.getFullYear() * 12 + day.getMonth()) * 32 + day.getDate()
+    }
+
+    function __monthNumber(day: date): real {
+        return day.getFullYear() * 12 + day.getMonth()
+    }
+
+    function __daysInMonth(year: int, month: int): int {
+        if (month === 1)
+            return year % 4 === 0 && (year % 100 !== 0 || year % 400 === 0) ? 29 : 28
+        return month === 3 || month === 5 || month === 8 || month === 10 ? 30 : 31
+    }
+
+    // The first moment of a day in local time: midnight, or the hour after it where clocks
+    // skip midnight.
+    function __startOfDay(year: int, month: int, day: int): date {
+        const result = new Date(2000, 0, 1)
+        result.setFullYear(year, month, day)
+        if (result.getDate() !== day)
+            result.setTime(result.getTime() + 3600000)
+        return result
+    }
+
+    // The selected date `months` months away, its day capped at the length of the month there.
+    function __shifted(months: int): date {
+        const total = __monthNumber(selectedDate) + months
+        const targetYear = Math.floor(total / 12)
+        const targetMonth = total - targetYear * 12
+        return __withParts(targetYear, targetMonth, selectedDate.getDate())
+    }
+
+    // The selected date in another year and month, its day capped at that month's length; the
+    // time of day stays.
+    function __withParts(targetYear: int, targetMonth: int, targetDay: int): date {
+        const result = new Date(selectedDate.getTime())
+        result.setFullYear(targetYear, targetMonth, Math.min(targetDay, __daysInMonth(targetYear, targetMonth)))
+        return result
+    }
+
+    function __limited(date: date): date {
+        if (__isSet(minimumDate) && __dayKey(date) < __dayKey(minimumDate))
+            return minimumDate
+        if (__isSet(maximumDate) && __dayKey(date) > __dayKey(maximumDate))
+            return maximumDate
+        return date
+    }
+
+    function __select(date: date) {
+        if (date.getTime() !== selectedDate.getTime())
+            selectedDate = date
+    }
+
+    function __stepBack(months: int) {
+        __select(__limited(__shifted(-months)))
+    }
+
+    function __stepForward(months: int) {
+        __select(__limited(__shifted(months)))
+    }
+
+    function __pick(date: date, page: int) {
+        selectedDate = new Date(date.getTime())
+        datePicked(date)
+        if (page === 1 && showDays)
+            pages.currentIndex = 0
+        else if (page === 2)
+            pages.currentIndex = 1
+    }
+
+    function __rowDate(model: InfiniteCalendarViewModel, row: int, role: int): date {
+        return model.data(model.index(row, 0), role)
+    }
+
+    // A row change of the page shown moves the selection into the row's period, and rows are
+    // added before the view reaches an end. While the pages move to a date, they pass through
+    // other rows on the way, and the move grows the models itself.
+    function __rowChanged(view: DatePathView, model: InfiniteCalendarViewModel, page: int) {
+        if (__guard || view.count === 0 || view.currentIndex < 0)
+            return
+        if (pages.currentIndex === page)
+            __followRow(view, model, page)
+        __grow(view, model)
+    }
+
+    function __grow(view: DatePathView, model: InfiniteCalendarViewModel) {
+        if (view.currentIndex >= view.count - 2) {
+            model.addDates(true)
+        } else if (view.currentIndex <= 1) {
+            const before = model.rowCount()
+            model.addDates(false)
+            view.startIndex += model.rowCount() - before
+        }
+    }
+
+    // The selection moves into the period of the page's current row, unless it lies there.
+    function __followRow(view: DatePathView, model: InfiniteCalendarViewModel, page: int) {
+        if (view.currentIndex < 0 || view.currentIndex >= model.rowCount())
+            return
+        const selectedYear = selectedDate.getFullYear()
+        if (page === 0) {
+            const first = __rowDate(model, view.currentIndex, InfiniteCalendarViewModel.FirstDayOfMonthRole)
+            if (__monthNumber(first) !== __monthNumber(selectedDate))
+                __select(__limited(__withParts(first.getFullYear(), first.getMonth(), selectedDate.getDate())))
+            return
+        }
+        const start = __rowDate(model, view.currentIndex, InfiniteCalendarViewModel.StartDateRole).getFullYear()
+        if (page === 1 && start !== selectedYear)
+            __select(__limited(__withParts(start, selectedDate.getMonth(), selectedDate.getDate())))
+        // A decade row starts in the last year of the decade before it.
+        else if (page === 2 && Math.trunc(selectedYear / 10) * 10 - 1 !== start)
+            __select(__limited(__withParts(start + 1, selectedDate.getMonth(), selectedDate.getDate())))
+    }
+
+    // Puts the view on the row `offsetOf(model, 0)` rows after row 0, growing the model so that
+    // the row is not an outer one; a row much further away than the model reaches is reached by
+    // rebuilding the model around the date.
+    function __moveView(view: DatePathView, model: InfiniteCalendarViewModel, date: date, offsetOf) {
+        if (model.rowCount() === 0)
+            return
+        const reach = model.datesToAdd * __growthSteps
+        let offset = offsetOf(model, 0)
+        if (offset < 1 - reach || offset > model.rowCount() - 2 + reach) {
+            // The view keeps its place through a reset, which may lie past the new rows.
+            view.currentIndex = 0
+            view.positionViewAtIndex(0, PathView.Center)
+            model.currentDate = date
+            model.scale = model.scale
+            model.currentDate = Qt.binding(() => root.selectedDate)
+            view.startIndex = Math.floor(model.rowCount() / 2)
+            offset = offsetOf(model, 0)
+        }
+        while (offset < 1) {
+            const before = model.rowCount()
+            model.addDates(false)
+            if (model.rowCount() === before)
+                break
+            view.startIndex += model.rowCount() - before
+            offset = offsetOf(model, 0)
+        }
+        while (offset > model.rowCount() - 2) {
+            const before = model.rowCount()
+            model.addDates(true)
+            if (model.rowCount() === before)
+                break
+        }
+        view.currentIndex = Math.max(0, Math.min(offset, model.rowCount() - 1))
+        __grow(view, model)
+    }
+
+    function __partValue(part: int): int {
+        return part === 0 ? day : part === 1 ? month + 1 : year
+    }
+
+    function __partMinimum(part: int): int {
+        const limited = __isSet(minimumDate)
+        if (part === 2)
+            return limited ? minimumDate.getFullYear() : -9999
+        if (!limited || minimumDate.getFullYear() !== year || (part === 0 && minimumDate.getMonth() !== month))
+            return 1
+        return part === 0 ? minimumDate.getDate() : minimumDate.getMonth() + 1
+    }
+
+    function __partMaximum(part: int): int {
+        const limited = __isSet(maximumDate)
+        if (part === 2)
+            return limited ? maximumDate.getFullYear() : 9999
+        if (!limited || maximumDate.getFullYear() !== year || (part === 0 && maximumDate.getMonth() !== month))
+            return part === 0 ? 31 : 12
+        return part === 0 ? maximumDate.getDate() : maximumDate.getMonth() + 1
+    }
+
+    // A value the accessibility interface wrote for the day, the month (1 to 12) or the year.
+    function __setPart(part: int, value: int) {
+        const targetYear = part === 2 ? value : selectedDate.getFullYear()
+        const targetMonth = part === 1 ? Math.max(0, Math.min(value - 1, 11)) : selectedDate.getMonth()
+        const targetDay = part === 0 ? Math.max(1, value) : selectedDate.getDate()
+        __select(__limited(__withParts(targetYear, targetMonth, targetDay)))
+    }
+}
