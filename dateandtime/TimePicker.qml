@@ -39,11 +39,12 @@ RowLayout {
         hoursTumbler.currentIndex = _isAmPm ? hours % 12 : hours
     }
 
+    // The tumblers start from bindings: a Tumbler of Qt 6.4 given its index before it is
+    // complete shows another item than its current one.
     Component.onCompleted: {
-        hoursTumbler.currentIndex = _isAmPm && hours >= 12 ? hours - 12 : hours
-        minutesTumbler.currentIndex = minutes
         _pm = _isAmPm && hours >= 12
-        amPmTumbler.currentIndex = _pm ? 1 : 0
+        // From here on the minute tumbler keeps its place when minutes change from outside.
+        minutesTumbler.currentIndex = minutesTumbler.currentIndex
         _init = true
     }
 
@@ -95,6 +96,7 @@ RowLayout {
         objectName: "hoursTumbler"
         Layout.preferredHeight: Tavinoro.Units.gridUnit * 10
         model: root._isAmPm ? 12 : 24
+        currentIndex: root._isAmPm && root.hours >= 12 ? root.hours - 12 : root.hours
         visibleItemCount: 5
         focus: true
         delegate: tumblerItem
@@ -136,6 +138,7 @@ RowLayout {
         objectName: "minutesTumbler"
         Layout.preferredHeight: Tavinoro.Units.gridUnit * 10
         model: 60
+        currentIndex: root.minutes
         visibleItemCount: 5
         delegate: tumblerItem
         KeyNavigation.right: amPmTumbler
@@ -164,6 +167,7 @@ RowLayout {
         Layout.preferredHeight: Tavinoro.Units.gridUnit * 10
         visible: root._isAmPm
         model: [Qt.locale().amText, Qt.locale().pmText]
+        currentIndex: root._isAmPm && root.hours >= 12 ? 1 : 0
         visibleItemCount: 5
         delegate: tumblerItem
 

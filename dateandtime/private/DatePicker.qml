@@ -43,6 +43,7 @@ T.Control {
         const shown = pages.currentIndex
         __followRow(shown === 0 ? dayView : shown === 1 ? monthView : yearView,
                     shown === 0 ? monthScaleModel : shown === 1 ? yearScaleModel : decadeScaleModel, shown)
+        __placed = true
         __guard = false
     }
 
@@ -85,18 +86,19 @@ T.Control {
             pageButtons.__focusFirst()
     }
     onSelectedDateChanged: {
-        if (__completed)
+        if (__ready)
             setToDate(selectedDate)
     }
     onShowDaysChanged: {
         if (!showDays && pages.currentIndex === 0)
             pages.currentIndex = 1
-        else if (showDays && __completed)
+        else if (showDays && __ready)
             setToDate(selectedDate)
     }
     Component.onCompleted: {
         __completed = true
-        setToDate(selectedDate)
+        if (__ready)
+            setToDate(selectedDate)
     }
 
     Tavinoro.Action {
@@ -170,11 +172,14 @@ T.Control {
 
         RowLayout {
             Layout.fillWidth: true
+            // The buttons fill the row's height, which is their own: the pages take the rest.
+            Layout.fillHeight: false
             Layout.bottomMargin: Tavinoro.Units.smallSpacing
 
             Item {
                 implicitWidth: pageButtons.implicitWidth
                 implicitHeight: pageButtons.implicitHeight
+                Layout.fillHeight: true
 
                 Components.SegmentedButton {
                     id: pageButtons
@@ -266,6 +271,7 @@ T.Control {
                 id: dayView
 
                 objectName: "dayView"
+                Component.onCompleted: root.__viewCompleted()
                 mainView: pages
                 enabled: pages.currentIndex === 0
                 onCurrentIndexChanged: root.__rowChanged(dayView, monthScaleModel, 0)
@@ -290,7 +296,7 @@ T.Control {
 
                     width: dayView.width
                     height: dayView.height
-                    active: root.showDays && Math.abs(index - dayView.currentIndex) <= 1
+                    active: root.__placed && root.showDays && Math.abs(index - dayView.currentIndex) <= 1
                     asynchronous: true
 
                     sourceComponent: GridLayout {
@@ -367,6 +373,7 @@ T.Control {
                 id: monthView
 
                 objectName: "monthView"
+                Component.onCompleted: root.__viewCompleted()
                 mainView: pages
                 onCurrentIndexChanged: root.__rowChanged(monthView, yearScaleModel, 1)
 
@@ -385,7 +392,7 @@ T.Control {
 
                     width: monthView.width
                     height: monthView.height
-                    active: Math.abs(index - monthView.currentIndex) <= 1
+                    active: root.__placed && Math.abs(index - monthView.currentIndex) <= 1
 
                     sourceComponent: GridLayout {
                         id: monthGrid
@@ -434,6 +441,7 @@ T.Control {
                 id: yearView
 
                 objectName: "yearView"
+                Component.onCompleted: root.__viewCompleted()
                 mainView: pages
                 onCurrentIndexChanged: root.__rowChanged(yearView, decadeScaleModel, 2)
 
@@ -452,7 +460,7 @@ T.Control {
 
                     width: yearView.width
                     height: yearView.height
-                    active: Math.abs(index - yearView.currentIndex) <= 1
+                    active: root.__placed && Math.abs(index - yearView.currentIndex) <= 1
 
                     sourceComponent: GridLayout {
                         id: yearGrid
@@ -503,6 +511,12 @@ T.Control {
     }
 
     property bool __completed: false
+    // The path views put themselves on their middle row when they complete, which may come
+    // after the picker's own completion; the first move waits for all of them.
+    property int __completedViews: 0
+    readonly property bool __ready: __completed && __completedViews === 3
+    // The pages have been moved to a date once.
+    property bool __placed: false
     // Set while the pages move to a date: the selection that follows them moves nothing.
     property bool __guard: false
     // Rows beyond an end, in steps of datesToAdd, that a move grows the model by; a date further
@@ -521,6 +535,12 @@ T.Control {
                                            : maximumDate
     readonly property date __yearMinimum: __isSet(minimumDate) ? __startOfDay(minimumDate.getFullYear(), 0, 1) : minimumDate
     readonly property date __yearMaximum: __isSet(maximumDate) ? __startOfDay(maximumDate.getFullYear(), 11, 31) : maximumDate
+
+    function __viewCompleted() {
+        ++__completedViews
+        if (__ready)
+            setToDate(selectedDate)
+    }
 
     function __isSet(limit: date): bool {
         return !isNaN(limit.getTime())
@@ -649,7 +669,10 @@ T.Control {
             return
         const reach = model.datesToAdd * __growthSteps
         let offset = offsetOf(model, 0)
+        // The first move and a move across a rebuilt model put the row in place without scrolling.
+        let immediate = !__placed
         if (offset < 1 - reach || offset > model.rowCount() - 2 + reach) {
+            immediate = true
             // The view keeps its place through a reset, which may lie past the new rows.
             view.currentIndex = 0
             view.positionViewAtIndex(0, PathView.Center)
@@ -674,6 +697,8 @@ T.Control {
                 break
         }
         view.currentIndex = Math.max(0, Math.min(offset, model.rowCount() - 1))
+        if (immediate)
+            view.positionViewAtIndex(view.currentIndex, PathView.Center)
         __grow(view, model)
     }
 

@@ -15,6 +15,8 @@ Tavinoro.ApplicationWindow {
         { name: "components", title: "Components", source: "pages/ComponentsPage.qml" },
         { name: "dateandtime", title: "Date and time", source: "pages/DateAndTimePage.qml" },
         { name: "formcard", title: "Form cards", source: "pages/FormCardsPage.qml" },
+        { name: "datepickers", title: "Date and time pickers", source: "pages/DatePickersPage.qml" },
+        { name: "datetimerows", title: "Date and time rows", source: "pages/DateTimeRowsPage.qml" },
     ]
     property int currentIndex: 0
     readonly property bool pageReady: pageLoader.status === Loader.Ready

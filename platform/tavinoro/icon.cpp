@@ -56,20 +56,31 @@ void ensureIconTheme()
     }
 }
 
-// The framework's own names for a few icons, which freedesktop themes spell differently.
+// The framework's own names for a few icons, which freedesktop themes spell differently. They
+// go first: a theme's look-up of the framework's name may fall back to an unrelated icon by
+// dropping parts of the name ("go-previous-view-symbolic" to a coloured "go-previous").
 QIcon themedIcon(const QString &name)
 {
-    QIcon icon = QIcon::fromTheme(name);
-    if (!icon.isNull())
-        return icon;
     static const QHash<QString, QString> aliases = {
         {QStringLiteral("arrow-up-symbolic"), QStringLiteral("go-up-symbolic")},
         {QStringLiteral("arrow-down-symbolic"), QStringLiteral("go-down-symbolic")},
         {QStringLiteral("arrow-left-symbolic"), QStringLiteral("go-previous-symbolic")},
         {QStringLiteral("arrow-right-symbolic"), QStringLiteral("go-next-symbolic")},
+        {QStringLiteral("go-previous-view-symbolic"), QStringLiteral("go-previous-symbolic")},
+        {QStringLiteral("go-next-view-symbolic"), QStringLiteral("go-next-symbolic")},
+        {QStringLiteral("go-jump-today-symbolic"), QStringLiteral("go-jump-symbolic")},
+        {QStringLiteral("view-calendar-symbolic"), QStringLiteral("x-office-calendar-symbolic")},
+        {QStringLiteral("clock-symbolic"), QStringLiteral("preferences-system-time-symbolic")},
+        {QStringLiteral("dialog-cancel-symbolic"), QStringLiteral("window-close-symbolic")},
+        {QStringLiteral("dialog-ok-apply-symbolic"), QStringLiteral("object-select-symbolic")},
     };
     const auto alias = aliases.constFind(name);
-    return alias == aliases.cend() ? icon : QIcon::fromTheme(*alias);
+    if (alias != aliases.cend() && !QIcon::hasThemeIcon(name)) {
+        const QIcon icon = QIcon::fromTheme(*alias);
+        if (!icon.isNull())
+            return icon;
+    }
+    return QIcon::fromTheme(name);
 }
 
 // Rendered icons by source, pixel size and colour; costs in KiB.
