@@ -17,9 +17,10 @@ QQC2.Dialog {
     signal cancelled()
 
     modal: true
+    // The picker spans the window, its tumblers in the middle.
+    implicitWidth: Math.max(__windowWidth, implicitContentWidth + leftPadding + rightPadding)
 
     contentItem: TimePicker {
-        implicitWidth: root.__windowWidth
         hours: root.value.getHours()
         minutes: root.value.getMinutes()
         onHoursChanged: root.__follow(this)

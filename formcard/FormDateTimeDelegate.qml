@@ -333,6 +333,9 @@ AbstractFormDelegate {
     function __acceptDate(picked: date) {
         const result = new Date(__startValue().getTime())
         result.setFullYear(picked.getFullYear(), picked.getMonth(), picked.getDate())
+        // A time of day that the clocks skip on that day lands on the evening before.
+        if (result.getDate() !== picked.getDate())
+            result.setTime(result.getTime() + 3600000)
         value = result
     }
 

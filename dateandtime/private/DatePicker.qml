@@ -294,8 +294,9 @@ T.Control {
                     required property int selectedYear
                     required property int selectedMonth
 
-                    width: dayView.width
-                    height: dayView.height
+                    // Guarded: the rows outlive the picker's context while it is torn down.
+                    width: dayView ? dayView.width : 0
+                    height: dayView ? dayView.height : 0
                     active: root.__placed && root.showDays && Math.abs(index - dayView.currentIndex) <= 1
                     asynchronous: true
 
@@ -390,8 +391,9 @@ T.Control {
                     required property int index
                     required property date startDate
 
-                    width: monthView.width
-                    height: monthView.height
+                    // Guarded: the rows outlive the picker's context while it is torn down.
+                    width: monthView ? monthView.width : 0
+                    height: monthView ? monthView.height : 0
                     active: root.__placed && Math.abs(index - monthView.currentIndex) <= 1
 
                     sourceComponent: GridLayout {
@@ -458,8 +460,9 @@ T.Control {
                     required property int index
                     required property date startDate
 
-                    width: yearView.width
-                    height: yearView.height
+                    // Guarded: the rows outlive the picker's context while it is torn down.
+                    width: yearView ? yearView.width : 0
+                    height: yearView ? yearView.height : 0
                     active: root.__placed && Math.abs(index - yearView.currentIndex) <= 1
 
                     sourceComponent: GridLayout {
@@ -562,7 +565,7 @@ T.Control {
     }
 
     // The first moment of a day in local time: midnight, or the hour after it where clocks
-    // skip midnight.
+    // skip midnight (which lands on the evening before).
     function __startOfDay(year: int, month: int, day: int): date {
         const result = new Date(2000, 0, 1)
         result.setFullYear(year, month, day)
@@ -583,7 +586,11 @@ T.Control {
     // time of day stays.
     function __withParts(targetYear: int, targetMonth: int, targetDay: int): date {
         const result = new Date(selectedDate.getTime())
-        result.setFullYear(targetYear, targetMonth, Math.min(targetDay, __daysInMonth(targetYear, targetMonth)))
+        const cappedDay = Math.min(targetDay, __daysInMonth(targetYear, targetMonth))
+        result.setFullYear(targetYear, targetMonth, cappedDay)
+        // A time of day that the clocks skip on that day lands on the evening before.
+        if (result.getDate() !== cappedDay)
+            result.setTime(result.getTime() + 3600000)
         return result
     }
 
@@ -622,10 +629,10 @@ T.Control {
     }
 
     // A row change of the page shown moves the selection into the row's period, and rows are
-    // added before the view reaches an end. While the pages move to a date, they pass through
-    // other rows on the way, and the move grows the models itself.
+    // added before the view reaches an end. Until the pages are first placed, and while they move
+    // to a date, they pass through other rows on the way, and the move grows the models itself.
     function __rowChanged(view: DatePathView, model: InfiniteCalendarViewModel, page: int) {
-        if (__guard || view.count === 0 || view.currentIndex < 0)
+        if (__guard || !__placed || view.count === 0 || view.currentIndex < 0)
             return
         if (pages.currentIndex === page)
             __followRow(view, model, page)

@@ -6,6 +6,7 @@
 
 #include <QAtomicInt>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
@@ -34,6 +35,19 @@ void reportEngineWarnings(const QList<QQmlError> &warnings)
     }
 }
 
+// What a test changes of the application that QML cannot: `testSupport` in every test file.
+class TestSupport : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // The default locale, which Qt.locale() and the native models read when they are made;
+    // create the items under test after the switch.
+    Q_INVOKABLE void setLocale(const QString &name) { QLocale::setDefault(QLocale(name)); }
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -43,6 +57,7 @@ public Q_SLOTS:
     {
         engine->addImportPath(QStringLiteral(VELMORA_QML_BUILD_DIR));
         QObject::connect(engine, &QQmlEngine::warnings, engine, &reportEngineWarnings);
+        engine->rootContext()->setContextProperty(QStringLiteral("testSupport"), new TestSupport(engine));
 #ifdef VELMORA_HAVE_I18N
         engine->rootContext()->setContextObject(new YLocalizedContext(engine));
 #endif
