@@ -56,13 +56,15 @@ RowLayout {
 
             required property int index
             required property var modelData
+            // Null while the tumbler tears its items down.
             readonly property T.Tumbler __tumbler: T.Tumbler.tumbler
+            readonly property bool __current: __tumbler !== null && index === __tumbler.currentIndex
 
-            text: root.formatText(__tumbler.count, modelData)
+            text: __tumbler ? root.formatText(__tumbler.count, modelData) : ""
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font: root.__scaledFont(1.25)
-            opacity: 1 - Math.abs(T.Tumbler.displacement) / (__tumbler.visibleItemCount / 2)
+            opacity: __tumbler ? 1 - Math.abs(T.Tumbler.displacement) / (__tumbler.visibleItemCount / 2) : 0
             Accessible.ignored: true
 
             Rectangle {
@@ -70,7 +72,7 @@ RowLayout {
                 color: "transparent"
                 radius: Tavinoro.Units.mediumSpacing
                 border.color: Tavinoro.Theme.highlightColor
-                border.width: item.index !== item.__tumbler.currentIndex ? 0 : item.__tumbler.visualFocus ? 2 : 1
+                border.width: !item.__current ? 0 : item.__tumbler.visualFocus ? 2 : 1
             }
 
             TapHandler {

@@ -80,6 +80,7 @@ AbstractFormDelegate {
                 objectName: "dateButton"
                 visible: root.__showsDate
                 text: root.__dateText
+                Accessible.name: text
                 horizontalPadding: FormCardUnits.horizontalPadding
                 verticalPadding: FormCardUnits.verticalPadding
                 hoverEnabled: true
@@ -119,6 +120,7 @@ AbstractFormDelegate {
                 objectName: "timeButton"
                 visible: root.__showsTime
                 text: root.__timeText
+                Accessible.name: text
                 horizontalPadding: FormCardUnits.horizontalPadding
                 verticalPadding: FormCardUnits.verticalPadding
                 hoverEnabled: true
@@ -225,6 +227,7 @@ AbstractFormDelegate {
             readonly property real __parentWidth: parent ? parent.width : 0
             readonly property real __parentHeight: parent ? parent.height : 0
 
+            objectName: "datePopup"
             modal: true
             height: Tavinoro.Units.gridUnit * 20
             width: Math.min(Tavinoro.Units.gridUnit * 20, __parentWidth - Tavinoro.Units.gridUnit * 2)
@@ -242,6 +245,7 @@ AbstractFormDelegate {
             readonly property real __parentWidth: parent ? parent.width : 0
             readonly property real __parentHeight: parent ? parent.height : 0
 
+            objectName: "timePopup"
             parent: root.popupParent ? root.popupParent.T.Overlay.overlay : null // qmllint disable unqualified
             modal: true
             x: parent ? Math.round((__parentWidth - width) / 2) : 0

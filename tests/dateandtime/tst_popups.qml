@@ -67,8 +67,15 @@ Item {
             return signalSpy.createObject(root, { target: target, signalName: signalName })
         }
 
-        function button(popup, name) {
-            return findChild(popup.footer, name)
+        // Presses a button of a popup's footer once the footer has laid it out.
+        function pressButton(popup, name) {
+            const button = findChild(popup.footer, name)
+            waitForItemPolished(popup.footer)
+            tryVerify(() => {
+                const centre = button.mapToItem(popup.contentItem, button.width / 2, button.height / 2)
+                return centre.x > 0 && centre.x < popup.width
+            }, 5000, name + " shows")
+            mouseClick(button)
         }
 
         // Records the value as the signal arrives.
@@ -103,7 +110,7 @@ Item {
             const rejected = spy(popup, "rejected")
             const seen = valueWhen(popup, "accepted")
             popup.contentItem.nextMonth()
-            mouseClick(button(popup, "selectButton"))
+            pressButton(popup, "selectButton")
             compare(accepted.count, 1)
             compare(rejected.count, 0)
             compare(seen.length, 1)
@@ -119,7 +126,7 @@ Item {
             const rejected = spy(popup, "rejected")
             const cancelled = spy(popup, "cancelled")
             popup.contentItem.nextMonth()
-            mouseClick(button(popup, "cancelButton"))
+            pressButton(popup, "cancelButton")
             compare(cancelled.count, 1)
             compare(rejected.count, 1)
             compare(accepted.count, 0)
@@ -193,7 +200,7 @@ Item {
             const picker = popup.contentItem
             compare(picker.hours, 14)
             compare(picker.minutes, 30)
-            mouseClick(button(popup, "selectButton"))
+            pressButton(popup, "selectButton")
             compare(accepted.count, 1)
             compare(popup.value, start)
         }
@@ -204,7 +211,7 @@ Item {
             const picker = popup.contentItem
             findChild(picker, "hoursTumbler").currentIndex = 9
             findChild(picker, "minutesTumbler").currentIndex = 5
-            mouseClick(button(popup, "selectButton"))
+            pressButton(popup, "selectButton")
             compare(seen.length, 1)
             compare(seen[0], new Date(2026, 2, 1, 9, 5, 27, 450))
         }
@@ -216,7 +223,7 @@ Item {
             const rejected = spy(popup, "rejected")
             const cancelled = spy(popup, "cancelled")
             findChild(popup.contentItem, "hoursTumbler").currentIndex = 9
-            mouseClick(button(popup, "cancelButton"))
+            pressButton(popup, "cancelButton")
             compare(cancelled.count, 1)
             compare(rejected.count, 1)
             compare(accepted.count, 0)
