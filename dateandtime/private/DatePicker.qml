@@ -5,6 +5,7 @@ import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.components as Components
 import org.ovo.velmora.dateandtime
+import "calendar.js" as Calendar
 
 // A day of a month, a month of a year or a year of a decade, each on a page that scrolls
 // through time without end. Every change of selectedDate moves the three pages to it.
@@ -30,19 +31,19 @@ T.Control {
         if (__guard)
             return
         __guard = true
-        const target = __limited(date)
-        __moveView(monthView, yearScaleModel, target, (model, row) => target.getFullYear()
-                   - __rowDate(model, row, InfiniteCalendarViewModel.StartDateRole).getFullYear())
-        __moveView(yearView, decadeScaleModel, target, (model, row) => Math.round(
-                       (Math.trunc(target.getFullYear() / 10) * 10 - 1
-                        - __rowDate(model, row, InfiniteCalendarViewModel.StartDateRole).getFullYear()) / 10))
-        if (showDays) {
-            __moveView(dayView, monthScaleModel, target, (model, row) => __monthNumber(target)
-                       - __monthNumber(__rowDate(model, row, InfiniteCalendarViewModel.FirstDayOfMonthRole)))
-        }
+        const target = Calendar.limited(date, minimumDate, maximumDate)
+        __moveView(monthView, yearScaleModel, target, 1)
+        __moveView(yearView, decadeScaleModel, target, 2)
+        if (showDays)
+            __moveView(dayView, monthScaleModel, target, 0)
         const shown = pages.currentIndex
         __followRow(shown === 0 ? dayView : shown === 1 ? monthView : yearView,
                     shown === 0 ? monthScaleModel : shown === 1 ? yearScaleModel : decadeScaleModel, shown)
+        // Grids load for the rows the pages came to, not for those they passed.
+        __loadAround(monthView, yearScaleModel, 1)
+        __loadAround(yearView, decadeScaleModel, 2)
+        if (showDays)
+            __loadAround(dayView, monthScaleModel, 0)
         __placed = true
         __guard = false
     }
@@ -276,6 +277,10 @@ T.Control {
                 enabled: pages.currentIndex === 0
                 onCurrentIndexChanged: root.__rowChanged(dayView, monthScaleModel, 0)
 
+                // The period of the row whose neighbourhood carries grids: rows keep their
+                // periods when rows are added before them, unlike their indexes.
+                property real __gridKey: NaN
+
                 model: InfiniteCalendarViewModel {
                     id: monthScaleModel
 
@@ -297,10 +302,14 @@ T.Control {
                     // Guarded: the rows outlive the picker's context while it is torn down.
                     width: dayView ? dayView.width : 0
                     height: dayView ? dayView.height : 0
-                    active: root.__placed && root.showDays && Math.abs(index - dayView.currentIndex) <= 1
+                    active: root.showDays && Math.abs(Calendar.monthNumber(firstDay) - dayView.__gridKey) <= 1
                     asynchronous: true
 
                     sourceComponent: GridLayout {
+                        // Made apart from the picker: mirrored from the start, not once placed.
+                        LayoutMirroring.enabled: root.mirrored
+                        LayoutMirroring.childrenInherit: true
+
                         columns: 7
                         rowSpacing: 0
                         columnSpacing: 0
@@ -378,6 +387,10 @@ T.Control {
                 mainView: pages
                 onCurrentIndexChanged: root.__rowChanged(monthView, yearScaleModel, 1)
 
+                // The period of the row whose neighbourhood carries grids: rows keep their
+                // periods when rows are added before them, unlike their indexes.
+                property real __gridKey: NaN
+
                 model: InfiniteCalendarViewModel {
                     id: yearScaleModel
 
@@ -394,11 +407,14 @@ T.Control {
                     // Guarded: the rows outlive the picker's context while it is torn down.
                     width: monthView ? monthView.width : 0
                     height: monthView ? monthView.height : 0
-                    active: root.__placed && Math.abs(index - monthView.currentIndex) <= 1
+                    active: Math.abs(startDate.getFullYear() - monthView.__gridKey) <= 1
 
                     sourceComponent: GridLayout {
                         id: monthGrid
 
+                        // Made apart from the picker: mirrored from the start, not once placed.
+                        LayoutMirroring.enabled: root.mirrored
+                        LayoutMirroring.childrenInherit: true
                         readonly property int __year: yearRow.startDate.getFullYear()
 
                         columns: 3
@@ -415,7 +431,7 @@ T.Control {
                             model: 12
 
                             delegate: DatePickerDelegate {
-                                date: root.__startOfDay(monthGrid.__year, index, 1)
+                                date: Calendar.startOfDay(monthGrid.__year, index, 1)
                                 minimumDate: root.__monthMinimum
                                 maximumDate: root.__monthMaximum
                                 repeater: monthRepeater
@@ -447,6 +463,10 @@ T.Control {
                 mainView: pages
                 onCurrentIndexChanged: root.__rowChanged(yearView, decadeScaleModel, 2)
 
+                // The period of the row whose neighbourhood carries grids: rows keep their
+                // periods when rows are added before them, unlike their indexes.
+                property real __gridKey: NaN
+
                 model: InfiniteCalendarViewModel {
                     id: decadeScaleModel
 
@@ -463,11 +483,14 @@ T.Control {
                     // Guarded: the rows outlive the picker's context while it is torn down.
                     width: yearView ? yearView.width : 0
                     height: yearView ? yearView.height : 0
-                    active: root.__placed && Math.abs(index - yearView.currentIndex) <= 1
+                    active: Math.abs(startDate.getFullYear() - yearView.__gridKey) <= 10
 
                     sourceComponent: GridLayout {
                         id: yearGrid
 
+                        // Made apart from the picker: mirrored from the start, not once placed.
+                        LayoutMirroring.enabled: root.mirrored
+                        LayoutMirroring.childrenInherit: true
                         readonly property int __firstYear: decadeRow.startDate.getFullYear()
 
                         columns: 3
@@ -486,7 +509,7 @@ T.Control {
                             delegate: DatePickerDelegate {
                                 readonly property int __year: yearGrid.__firstYear + index
 
-                                date: root.__startOfDay(__year, 0, 1)
+                                date: Calendar.startOfDay(__year, 0, 1)
                                 minimumDate: root.__yearMinimum
                                 maximumDate: root.__yearMaximum
                                 repeater: yearRepeater
@@ -529,15 +552,10 @@ T.Control {
     readonly property date __today: new Date()
 
     // The cells of a year reach the whole months of the limits, those of a decade whole years.
-    readonly property date __monthMinimum: __isSet(minimumDate)
-                                           ? __startOfDay(minimumDate.getFullYear(), minimumDate.getMonth(), 1)
-                                           : minimumDate
-    readonly property date __monthMaximum: __isSet(maximumDate)
-                                           ? __startOfDay(maximumDate.getFullYear(), maximumDate.getMonth(),
-                                                          __daysInMonth(maximumDate.getFullYear(), maximumDate.getMonth()))
-                                           : maximumDate
-    readonly property date __yearMinimum: __isSet(minimumDate) ? __startOfDay(minimumDate.getFullYear(), 0, 1) : minimumDate
-    readonly property date __yearMaximum: __isSet(maximumDate) ? __startOfDay(maximumDate.getFullYear(), 11, 31) : maximumDate
+    readonly property date __monthMinimum: Calendar.monthsFrom(minimumDate)
+    readonly property date __monthMaximum: Calendar.monthsUntil(maximumDate)
+    readonly property date __yearMinimum: Calendar.yearsFrom(minimumDate)
+    readonly property date __yearMaximum: Calendar.yearsUntil(maximumDate)
 
     function __viewCompleted() {
         ++__completedViews
@@ -545,78 +563,21 @@ T.Control {
             setToDate(selectedDate)
     }
 
-    function __isSet(limit: date): bool {
-        return !isNaN(limit.getTime())
-    }
-
-    // Year, month and day in local time as one comparable number.
-    function __dayKey(day: date): real {
-        return (day.getFullYear() * 12 + day.getMonth()) * 32 + day.getDate()
-    }
-
-    function __monthNumber(day: date): real {
-        return day.getFullYear() * 12 + day.getMonth()
-    }
-
-    function __daysInMonth(year: int, month: int): int {
-        if (month === 1)
-            return year % 4 === 0 && (year % 100 !== 0 || year % 400 === 0) ? 29 : 28
-        return month === 3 || month === 5 || month === 8 || month === 10 ? 30 : 31
-    }
-
-    // The first moment of a day in local time: midnight, or the hour after it where clocks
-    // skip midnight (which lands on the evening before).
-    function __startOfDay(year: int, month: int, day: int): date {
-        const result = new Date(2000, 0, 1)
-        result.setFullYear(year, month, day)
-        if (result.getDate() !== day)
-            result.setTime(result.getTime() + 3600000)
-        return result
-    }
-
-    // The selected date `months` months away, its day capped at the length of the month there.
-    function __shifted(months: int): date {
-        const total = __monthNumber(selectedDate) + months
-        const targetYear = Math.floor(total / 12)
-        const targetMonth = total - targetYear * 12
-        return __withParts(targetYear, targetMonth, selectedDate.getDate())
-    }
-
-    // The selected date in another year and month, its day capped at that month's length; the
-    // time of day stays.
-    function __withParts(targetYear: int, targetMonth: int, targetDay: int): date {
-        const result = new Date(selectedDate.getTime())
-        const cappedDay = Math.min(targetDay, __daysInMonth(targetYear, targetMonth))
-        result.setFullYear(targetYear, targetMonth, cappedDay)
-        // A time of day that the clocks skip on that day lands on the evening before.
-        if (result.getDate() !== cappedDay)
-            result.setTime(result.getTime() + 3600000)
-        return result
-    }
-
-    function __limited(date: date): date {
-        if (__isSet(minimumDate) && __dayKey(date) < __dayKey(minimumDate))
-            return minimumDate
-        if (__isSet(maximumDate) && __dayKey(date) > __dayKey(maximumDate))
-            return maximumDate
-        return date
-    }
-
     function __select(date: date) {
-        if (date.getTime() !== selectedDate.getTime())
+        if (!Calendar.sameMoment(date, selectedDate))
             selectedDate = date
     }
 
     function __stepBack(months: int) {
-        __select(__limited(__shifted(-months)))
+        __select(Calendar.limited(Calendar.shifted(selectedDate, -months), minimumDate, maximumDate))
     }
 
     function __stepForward(months: int) {
-        __select(__limited(__shifted(months)))
+        __select(Calendar.limited(Calendar.shifted(selectedDate, months), minimumDate, maximumDate))
     }
 
     function __pick(date: date, page: int) {
-        selectedDate = new Date(date.getTime())
+        selectedDate = Calendar.copy(date)
         datePicked(date)
         if (page === 1 && showDays)
             pages.currentIndex = 0
@@ -624,22 +585,33 @@ T.Control {
             pages.currentIndex = 1
     }
 
-    function __rowDate(model: InfiniteCalendarViewModel, row: int, role: int): date {
+    // The functions from here on take their models untyped: qmllint of Qt 6.4.2 crashes now and
+    // then on calls through parameters of the models' type.
+    function __rowDate(model, row: int, role: int): date {
         return model.data(model.index(row, 0), role)
     }
 
     // A row change of the page shown moves the selection into the row's period, and rows are
     // added before the view reaches an end. Until the pages are first placed, and while they move
     // to a date, they pass through other rows on the way, and the move grows the models itself.
-    function __rowChanged(view: DatePathView, model: InfiniteCalendarViewModel, page: int) {
+    function __rowChanged(view: DatePathView, model, page: int) {
         if (__guard || !__placed || view.count === 0 || view.currentIndex < 0)
             return
         if (pages.currentIndex === page)
             __followRow(view, model, page)
         __grow(view, model)
+        __loadAround(view, model, page)
     }
 
-    function __grow(view: DatePathView, model: InfiniteCalendarViewModel) {
+    function __loadAround(view: DatePathView, model, page: int) {
+        if (view.currentIndex < 0 || view.currentIndex >= model.rowCount())
+            return
+        view.__gridKey = page === 0
+                ? Calendar.monthNumber(__rowDate(model, view.currentIndex, InfiniteCalendarViewModel.FirstDayOfMonthRole))
+                : Calendar.fullYear(__rowDate(model, view.currentIndex, InfiniteCalendarViewModel.StartDateRole))
+    }
+
+    function __grow(view: DatePathView, model) {
         if (view.currentIndex >= view.count - 2) {
             model.addDates(true)
         } else if (view.currentIndex <= 1) {
@@ -650,32 +622,29 @@ T.Control {
     }
 
     // The selection moves into the period of the page's current row, unless it lies there.
-    function __followRow(view: DatePathView, model: InfiniteCalendarViewModel, page: int) {
+    function __followRow(view: DatePathView, model, page: int) {
         if (view.currentIndex < 0 || view.currentIndex >= model.rowCount())
             return
-        const selectedYear = selectedDate.getFullYear()
-        if (page === 0) {
-            const first = __rowDate(model, view.currentIndex, InfiniteCalendarViewModel.FirstDayOfMonthRole)
-            if (__monthNumber(first) !== __monthNumber(selectedDate))
-                __select(__limited(__withParts(first.getFullYear(), first.getMonth(), selectedDate.getDate())))
-            return
-        }
-        const start = __rowDate(model, view.currentIndex, InfiniteCalendarViewModel.StartDateRole).getFullYear()
-        if (page === 1 && start !== selectedYear)
-            __select(__limited(__withParts(start, selectedDate.getMonth(), selectedDate.getDate())))
-        // A decade row starts in the last year of the decade before it.
-        else if (page === 2 && Math.trunc(selectedYear / 10) * 10 - 1 !== start)
-            __select(__limited(__withParts(start + 1, selectedDate.getMonth(), selectedDate.getDate())))
+        const role = page === 0 ? InfiniteCalendarViewModel.FirstDayOfMonthRole : InfiniteCalendarViewModel.StartDateRole
+        const moved = Calendar.intoRow(selectedDate, page, __rowDate(model, view.currentIndex, role))
+        if (moved !== null)
+            __select(Calendar.limited(moved, minimumDate, maximumDate))
     }
 
-    // Puts the view on the row `offsetOf(model, 0)` rows after row 0, growing the model so that
-    // the row is not an outer one; a row much further away than the model reaches is reached by
-    // rebuilding the model around the date.
-    function __moveView(view: DatePathView, model: InfiniteCalendarViewModel, date: date, offsetOf) {
+    // Rows from row 0 to the date's row.
+    function __offset(model, page: int, date: date): int {
+        const role = page === 0 ? InfiniteCalendarViewModel.FirstDayOfMonthRole : InfiniteCalendarViewModel.StartDateRole
+        return Calendar.rowOffset(page, date, __rowDate(model, 0, role))
+    }
+
+    // Puts the view on the date's row, growing the model so that the row is not an outer one; a
+    // row much further away than the model reaches is reached by rebuilding the model around
+    // the date.
+    function __moveView(view: DatePathView, model, date: date, page: int) {
         if (model.rowCount() === 0)
             return
         const reach = model.datesToAdd * __growthSteps
-        let offset = offsetOf(model, 0)
+        let offset = __offset(model, page, date)
         // The first move and a move across a rebuilt model put the row in place without scrolling.
         let immediate = !__placed
         if (offset < 1 - reach || offset > model.rowCount() - 2 + reach) {
@@ -687,7 +656,7 @@ T.Control {
             model.scale = model.scale
             model.currentDate = Qt.binding(() => root.selectedDate)
             view.startIndex = Math.floor(model.rowCount() / 2)
-            offset = offsetOf(model, 0)
+            offset = __offset(model, page, date)
         }
         while (offset < 1) {
             const before = model.rowCount()
@@ -695,7 +664,7 @@ T.Control {
             if (model.rowCount() === before)
                 break
             view.startIndex += model.rowCount() - before
-            offset = offsetOf(model, 0)
+            offset = __offset(model, page, date)
         }
         while (offset > model.rowCount() - 2) {
             const before = model.rowCount()
@@ -714,28 +683,15 @@ T.Control {
     }
 
     function __partMinimum(part: int): int {
-        const limited = __isSet(minimumDate)
-        if (part === 2)
-            return limited ? minimumDate.getFullYear() : -9999
-        if (!limited || minimumDate.getFullYear() !== year || (part === 0 && minimumDate.getMonth() !== month))
-            return 1
-        return part === 0 ? minimumDate.getDate() : minimumDate.getMonth() + 1
+        return Calendar.partLimit(selectedDate, minimumDate, part, part === 2 ? -9999 : 1)
     }
 
     function __partMaximum(part: int): int {
-        const limited = __isSet(maximumDate)
-        if (part === 2)
-            return limited ? maximumDate.getFullYear() : 9999
-        if (!limited || maximumDate.getFullYear() !== year || (part === 0 && maximumDate.getMonth() !== month))
-            return part === 0 ? 31 : 12
-        return part === 0 ? maximumDate.getDate() : maximumDate.getMonth() + 1
+        return Calendar.partLimit(selectedDate, maximumDate, part, part === 2 ? 9999 : part === 0 ? 31 : 12)
     }
 
     // A value the accessibility interface wrote for the day, the month (1 to 12) or the year.
     function __setPart(part: int, value: int) {
-        const targetYear = part === 2 ? value : selectedDate.getFullYear()
-        const targetMonth = part === 1 ? Math.max(0, Math.min(value - 1, 11)) : selectedDate.getMonth()
-        const targetDay = part === 0 ? Math.max(1, value) : selectedDate.getDate()
-        __select(__limited(__withParts(targetYear, targetMonth, targetDay)))
+        __select(Calendar.limited(Calendar.withPart(selectedDate, part, value), minimumDate, maximumDate))
     }
 }

@@ -103,9 +103,13 @@ Item {
             for (let page = 0; page < 3; ++page)
                 waitForItemPolished(pageView(picker, page))
             waitForItemPolished(cell.parent)
+            // Shown and still: a page that slides between press and release takes no click.
+            let last = null
             tryVerify(() => {
                 const centre = cell.mapToItem(picker, cell.width / 2, cell.height / 2)
-                return centre.x > 0 && centre.x < picker.width && centre.y > 0 && centre.y < picker.height
+                const still = last !== null && centre.x === last.x && centre.y === last.y
+                last = centre
+                return still && centre.x > 0 && centre.x < picker.width && centre.y > 0 && centre.y < picker.height
             }, 5000, "the cell shows")
             mouseClick(cell)
         }

@@ -83,7 +83,7 @@ QList<Module> modules()
          },
          {QStringLiteral("DatePopup.qml"), QStringLiteral("TimePopup.qml"), QStringLiteral("TimePicker.qml"),
           QStringLiteral("private/DatePathView.qml"), QStringLiteral("private/DatePicker.qml"),
-          QStringLiteral("private/DatePickerDelegate.qml")}},
+          QStringLiteral("private/DatePickerDelegate.qml"), QStringLiteral("private/calendar.js")}},
         {"org.ovo.velmora.statefulapp", "statefulapp-plugin", kEngineInterface, "org_ovo_velmora_statefulappPlugin",
          {
              QStringLiteral("module org.ovo.velmora.statefulapp"),
