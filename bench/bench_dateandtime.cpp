@@ -22,6 +22,11 @@
 
 #include <algorithm>
 
+#ifdef VELMORA_HAVE_I18N
+#include <QQmlContext>
+#include <ylocalizedcontext.h>
+#endif
+
 namespace
 {
 constexpr int kStep = 1000;
@@ -99,7 +104,7 @@ private:
         return picker;
     }
 
-    static void step(QObject *picker, QQuickItem *dayView, const char *function)
+    Q_NEVER_INLINE static void step(QObject *picker, QQuickItem *dayView, const char *function)
     {
         QMetaObject::invokeMethod(picker, function);
         settle(dayView);
@@ -139,6 +144,9 @@ private Q_SLOTS:
     {
         QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
         setUpScene();
+#ifdef VELMORA_HAVE_I18N
+        engine->rootContext()->setContextObject(new YLocalizedContext(engine.get()));
+#endif
     }
 
     void cleanupTestCase() { tearDownScene(); }

@@ -306,6 +306,11 @@ T.Control {
                     asynchronous: true
 
                     sourceComponent: GridLayout {
+                        id: dayGrid
+
+                        // Whether accessibility tools see the cells: on the page shown, in its row.
+                        readonly property bool __shown: pages.currentIndex === 0 && dayRow.index === dayView.currentIndex
+
                         // Made apart from the picker: mirrored from the start, not once placed.
                         LayoutMirroring.enabled: root.mirrored
                         LayoutMirroring.childrenInherit: true
@@ -352,6 +357,8 @@ T.Control {
                                 required property bool isToday
                                 required property bool sameMonth
                                 required property int dayNumber
+                                // The cell's day as a number, once: a step compares numbers only.
+                                readonly property real __key: Calendar.dayKey(date)
 
                                 minimumDate: root.minimumDate
                                 maximumDate: root.maximumDate
@@ -364,13 +371,12 @@ T.Control {
                                 background.visible: sameMonth
                                 highlighted: isToday
                                 checkable: true
-                                checked: date.getDate() === root.day && date.getMonth() === root.month
-                                         && date.getFullYear() === root.year
+                                checked: __key === root.__selectedKey
                                 opacity: inScope && sameMonth ? 1 : 0.6
                                 T.ButtonGroup.group: dayGroup
 
                                 Accessible.name: date.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
-                                Accessible.ignored: pages.currentIndex !== 0 || dayRow.index !== dayView.currentIndex
+                                Accessible.ignored: !dayGrid.__shown
 
                                 onClicked: root.__pick(date, 0)
                             }
@@ -412,10 +418,12 @@ T.Control {
                     sourceComponent: GridLayout {
                         id: monthGrid
 
+                        readonly property int __year: yearRow.startDate.getFullYear()
+                        readonly property bool __shown: pages.currentIndex === 1 && yearRow.index === monthView.currentIndex
+
                         // Made apart from the picker: mirrored from the start, not once placed.
                         LayoutMirroring.enabled: root.mirrored
                         LayoutMirroring.childrenInherit: true
-                        readonly property int __year: yearRow.startDate.getFullYear()
 
                         columns: 3
                         rowSpacing: 0
@@ -446,7 +454,7 @@ T.Control {
                                 T.ButtonGroup.group: monthGroup
 
                                 Accessible.name: date.toLocaleDateString(Qt.locale(), "MMMM yyyy")
-                                Accessible.ignored: pages.currentIndex !== 1 || yearRow.index !== monthView.currentIndex
+                                Accessible.ignored: !monthGrid.__shown
 
                                 onClicked: root.__pick(date, 1)
                             }
@@ -488,10 +496,12 @@ T.Control {
                     sourceComponent: GridLayout {
                         id: yearGrid
 
+                        readonly property int __firstYear: decadeRow.startDate.getFullYear()
+                        readonly property bool __shown: pages.currentIndex === 2 && decadeRow.index === yearView.currentIndex
+
                         // Made apart from the picker: mirrored from the start, not once placed.
                         LayoutMirroring.enabled: root.mirrored
                         LayoutMirroring.childrenInherit: true
-                        readonly property int __firstYear: decadeRow.startDate.getFullYear()
 
                         columns: 3
                         rowSpacing: 0
@@ -524,7 +534,7 @@ T.Control {
                                 checked: __year === root.year
                                 T.ButtonGroup.group: yearGroup
 
-                                Accessible.ignored: pages.currentIndex !== 2 || decadeRow.index !== yearView.currentIndex
+                                Accessible.ignored: !yearGrid.__shown
 
                                 onClicked: root.__pick(date, 2)
                             }
@@ -548,6 +558,7 @@ T.Control {
     // Rows beyond an end, in steps of datesToAdd, that a move grows the model by; a date further
     // away rebuilds the model around it.
     readonly property int __growthSteps: 10
+    readonly property real __selectedKey: Calendar.dayKey(selectedDate)
     // Today as the picker was made; cells mark it.
     readonly property date __today: new Date()
 
