@@ -50,28 +50,10 @@ T.Control {
         border.color: root.__typeColor
     }
 
-    readonly property string __iconName: {
-        switch (type) {
-        case Tavinoro.MessageType.Positive:
-            return "emblem-ok-symbolic"
-        case Tavinoro.MessageType.Warning:
-            return "dialog-warning"
-        case Tavinoro.MessageType.Error:
-            return "dialog-error"
-        default:
-            return "dialog-information"
-        }
-    }
-    readonly property color __typeColor: {
-        switch (type) {
-        case Tavinoro.MessageType.Positive:
-            return Tavinoro.Theme.positiveTextColor
-        case Tavinoro.MessageType.Warning:
-            return Tavinoro.Theme.neutralTextColor
-        case Tavinoro.MessageType.Error:
-            return Tavinoro.Theme.negativeTextColor
-        default:
-            return Tavinoro.Theme.activeTextColor
-        }
-    }
+    // By message type: Information, Positive, Warning, Error.
+    readonly property string __iconName: ["dialog-information", "emblem-ok-symbolic", "dialog-warning",
+                                          "dialog-error"][Math.max(0, Math.min(type, 3))]
+    readonly property color __typeColor: [Tavinoro.Theme.activeTextColor, Tavinoro.Theme.positiveTextColor,
+                                          Tavinoro.Theme.neutralTextColor,
+                                          Tavinoro.Theme.negativeTextColor][Math.max(0, Math.min(type, 3))]
 }
