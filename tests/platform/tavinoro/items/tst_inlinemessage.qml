@@ -39,8 +39,10 @@ Item {
         function test_longTextWraps() {
             const message = createTemporaryObject(messageComponent, root, { text: "A message. ".repeat(20) })
             const brief = createTemporaryObject(messageComponent, root, { text: "A message." })
-            verify(message.implicitHeight > brief.implicitHeight)
-            verify(message.implicitHeight > 0)
+            verify(brief.implicitHeight > 0)
+            // Laid out at its width: the long text takes more lines.
+            tryVerify(() => message.implicitHeight > brief.implicitHeight * 2)
+            compare(message.width, 300)
         }
     }
 }
