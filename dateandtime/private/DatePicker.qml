@@ -271,15 +271,15 @@ T.Control {
             DatePathView {
                 id: dayView
 
-                objectName: "dayView"
-                Component.onCompleted: root.__viewCompleted()
-                mainView: pages
-                enabled: pages.currentIndex === 0
-                onCurrentIndexChanged: root.__rowChanged(dayView, monthScaleModel, 0)
-
                 // The period of the row whose neighbourhood carries grids: rows keep their
                 // periods when rows are added before them, unlike their indexes.
                 property real __gridKey: NaN
+
+                objectName: "dayView"
+                mainView: pages
+                enabled: pages.currentIndex === 0
+                onCurrentIndexChanged: root.__rowChanged(dayView, monthScaleModel, 0)
+                Component.onCompleted: root.__viewCompleted()
 
                 model: InfiniteCalendarViewModel {
                     id: monthScaleModel
@@ -388,14 +388,14 @@ T.Control {
             DatePathView {
                 id: monthView
 
-                objectName: "monthView"
-                Component.onCompleted: root.__viewCompleted()
-                mainView: pages
-                onCurrentIndexChanged: root.__rowChanged(monthView, yearScaleModel, 1)
-
                 // The period of the row whose neighbourhood carries grids: rows keep their
                 // periods when rows are added before them, unlike their indexes.
                 property real __gridKey: NaN
+
+                objectName: "monthView"
+                mainView: pages
+                onCurrentIndexChanged: root.__rowChanged(monthView, yearScaleModel, 1)
+                Component.onCompleted: root.__viewCompleted()
 
                 model: InfiniteCalendarViewModel {
                     id: yearScaleModel
@@ -466,14 +466,14 @@ T.Control {
             DatePathView {
                 id: yearView
 
-                objectName: "yearView"
-                Component.onCompleted: root.__viewCompleted()
-                mainView: pages
-                onCurrentIndexChanged: root.__rowChanged(yearView, decadeScaleModel, 2)
-
                 // The period of the row whose neighbourhood carries grids: rows keep their
                 // periods when rows are added before them, unlike their indexes.
                 property real __gridKey: NaN
+
+                objectName: "yearView"
+                mainView: pages
+                onCurrentIndexChanged: root.__rowChanged(yearView, decadeScaleModel, 2)
+                Component.onCompleted: root.__viewCompleted()
 
                 model: InfiniteCalendarViewModel {
                     id: decadeScaleModel

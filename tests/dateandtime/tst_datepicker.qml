@@ -443,6 +443,8 @@ Item {
             compare([month.value, month.minimumValue, month.maximumValue], [6, 6, 12])
             compare([year.value, year.minimumValue, year.maximumValue], [2020, 2020, 2021])
             compare(day.Accessible.role, Accessible.Dial)
+            // The dial stands in for the button under it.
+            verify(headerButton(picker, "20").Accessible.ignored)
         }
 
         function test_overlayWritesGoToTheSelection() {
