@@ -84,10 +84,15 @@ private:
         return true;
     }
 
+    // As an application's event loop would: grids the rows let go of are deleted too, which
+    // processEvents() alone leaves to a loop that never runs here.
     static void settle(QQuickItem *view)
     {
-        while (!gridsLoaded(view))
+        while (!gridsLoaded(view)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // A picker on 19 December 2026 whose pages move without animation.
