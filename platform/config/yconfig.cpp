@@ -4,6 +4,8 @@
 #include "yconfigfile_p.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -12,6 +14,11 @@
 namespace {
 
 constexpr int LockTimeoutMs = 5000;
+// At exit no later sync can take the changes: wait out any writer that is merely slow.
+constexpr int FinalLockTimeoutMs = 30000;
+// A writer writes its process id into the lock file right after creating it. A lock file whose
+// owner still cannot be read after this long was left by a writer that died in between.
+constexpr qint64 UnknownOwnerStaleMs = 3000;
 
 struct Change
 {
@@ -19,12 +26,50 @@ struct Change
     bool persistent = true;
 };
 
-// One writable file: what it held when last read, this object's changes to it, and the
-// read-only files of the same name beneath it.
+// Removes a lock file whose owner cannot be read once it is old enough: Qt alone would wait 30
+// seconds for it. A lock that a live writer holds is never taken away (removeStaleLockFile()
+// fails while its owner holds it).
+bool removeIfOwnerUnknown(QLockFile &lock, const QString &lockPath)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock.getLockInfo(&pid, &host, &application))
+        return false;
+    const QFileInfo info(lockPath);
+    const qint64 age = info.lastModified().msecsTo(QDateTime::currentDateTime());
+    if (!info.exists() || qAbs(age) <= UnknownOwnerStaleMs || !lock.removeStaleLockFile())
+        return false;
+    qCInfo(lcConfig).noquote() << QStringLiteral("Removed %1, left behind by a writer that is gone").arg(lockPath);
+    return true;
+}
+
+bool acquire(QLockFile &lock, const QString &lockPath, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        // One more try once the time is up, so that a stale lock seen late still gives way.
+        const bool last = deadline.hasExpired();
+        if (lock.tryLock(last ? 0 : int(qMin<qint64>(deadline.remainingTime(), 100))))
+            return true;
+        if (lock.error() == QLockFile::PermissionError || lock.error() == QLockFile::UnknownError)
+            return false;
+        if (removeIfOwnerUnknown(lock, lockPath))
+            continue;
+        if (last)
+            return false;
+    }
+}
+
+// One writable file: what it held when last read or written, this object's changes to it,
+// and the read-only files of the same name beneath it.
 struct FileLayer
 {
     QString path;
-    YConfigFile::Groups disk;
+    YConfigFile::Document disk;
+    // Of the file `disk` was read from or written to; none when `disk` may not be what the
+    // file holds.
+    std::optional<YConfigFile::Stamp> stamp;
     QList<YConfigFile::Groups> fallbacks;
     QMap<QString, QMap<QString, Change>> changes;
     QMap<QString, bool> deletedGroups; // group -> persistent
@@ -44,7 +89,7 @@ struct FileLayer
             }
         }
         if (!hideDisk) {
-            if (const auto found = find(disk, group, key))
+            if (const auto found = find(disk.groups, group, key))
                 return found;
         }
         for (const YConfigFile::Groups &fallback : fallbacks) {
@@ -57,7 +102,7 @@ struct FileLayer
     void collectKeys(const QString &group, QStringList &keys) const
     {
         keys += changes.value(group).keys();
-        keys += disk.value(group).keys();
+        keys += disk.groups.value(group).keys();
         for (const YConfigFile::Groups &fallback : fallbacks)
             keys += fallback.value(group).keys();
     }
@@ -65,7 +110,7 @@ struct FileLayer
     void collectGroups(QStringList &groups) const
     {
         groups += changes.keys();
-        groups += disk.keys();
+        groups += disk.groups.keys();
         for (const YConfigFile::Groups &fallback : fallbacks)
             groups += fallback.keys();
     }
@@ -85,11 +130,21 @@ struct FileLayer
         return false;
     }
 
-    void applyPersistentChanges(YConfigFile::Groups &groups) const
+    void applyPersistentChanges(YConfigFile::Document &document) const
     {
+        YConfigFile::Groups &groups = document.groups;
         for (auto deleted = deletedGroups.cbegin(); deleted != deletedGroups.cend(); ++deleted) {
-            if (deleted.value())
-                groups.remove(deleted.key());
+            if (!deleted.value())
+                continue;
+            groups.remove(deleted.key());
+            // The group's own unread lines go with it; a rejected header's lines are no
+            // group's and stay.
+            const auto unread = document.unread.find(deleted.key());
+            if (unread != document.unread.end()) {
+                unread->notes.clear();
+                if (unread->isEmpty())
+                    document.unread.erase(unread);
+            }
         }
         for (auto group = changes.cbegin(); group != changes.cend(); ++group) {
             for (auto change = group->cbegin(); change != group->cend(); ++change) {
@@ -117,9 +172,32 @@ struct FileLayer
         changes.removeIf([](const auto &group) { return group.value().isEmpty(); });
     }
 
+    void read()
+    {
+        disk = YConfigFile::Document();
+        stamp.reset();
+        if (path.isEmpty())
+            return;
+        YConfigFile::ReadResult result = YConfigFile::read(path);
+        switch (result.status) {
+        case YConfigFile::ReadResult::Read:
+            disk = std::move(result.document);
+            stamp = result.stamp;
+            break;
+        case YConfigFile::ReadResult::Missing:
+            break;
+        case YConfigFile::ReadResult::Unreadable:
+        case YConfigFile::ReadResult::NotRegular:
+            qCWarning(lcConfig).noquote()
+                << QStringLiteral("Cannot read %1: %2; it is not replaced until it can be read").arg(path, result.error);
+            break;
+        }
+    }
+
     // Merges into the file as it is now, so that entries someone else wrote since it was
-    // read survive; the lock keeps another writer from doing the same at the same time.
-    bool write()
+    // read survive; the lock keeps another writer from doing the same at the same time. A
+    // file that cannot be read whole is never replaced: what it holds would be lost.
+    bool write(int lockTimeoutMs)
     {
         if (path.isEmpty()) {
             qCWarning(lcConfig) << "Cannot save the configuration: it has no file";
@@ -131,26 +209,46 @@ struct FileLayer
                                           << directory;
             return false;
         }
-        QLockFile lock(path + QStringLiteral(".lock"));
-        if (!lock.tryLock(LockTimeoutMs)) {
+        const QString lockPath = path + QStringLiteral(".lock");
+        QLockFile lock(lockPath);
+        if (!acquire(lock, lockPath, lockTimeoutMs)) {
             qCWarning(lcConfig).noquote() << "Cannot save" << path << ": cannot lock it";
             return false;
         }
 
-        YConfigFile::Groups merged = YConfigFile::read(path);
+        YConfigFile::Document merged;
+        const std::optional<YConfigFile::Stamp> current = YConfigFile::stampOf(path);
+        if (stamp && current && *stamp == *current) {
+            // Nobody has touched the file since: what it holds is in memory already.
+            merged = std::move(disk);
+        } else {
+            YConfigFile::ReadResult result = YConfigFile::read(path);
+            if (result.status == YConfigFile::ReadResult::Unreadable
+                || result.status == YConfigFile::ReadResult::NotRegular) {
+                qCWarning(lcConfig).noquote()
+                    << QStringLiteral("Cannot save %1: %2; it is left as it is").arg(path, result.error);
+                return false;
+            }
+            merged = std::move(result.document);
+        }
+        // From here `disk` holds the merged entries whatever happens; while the changes are
+        // pending they are read from the changes anyway.
+        stamp.reset();
         applyPersistentChanges(merged);
 
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
+        bool ok = file.open(QIODevice::WriteOnly);
+        if (ok) {
+            file.write(YConfigFile::serialize(merged));
+            ok = file.commit();
+        }
+        disk = std::move(merged);
+        if (!ok) {
             qCWarning(lcConfig).noquote() << "Cannot save" << path << ":" << file.errorString();
             return false;
         }
-        file.write(YConfigFile::serialize(merged));
-        if (!file.commit()) {
-            qCWarning(lcConfig).noquote() << "Cannot save" << path << ":" << file.errorString();
-            return false;
-        }
-        disk = merged;
+        // Still under the lock, so no other writer of this library can have come in between.
+        stamp = YConfigFile::stampOf(path);
         dropPersistentChanges();
         return true;
     }
@@ -214,8 +312,12 @@ public:
             if (location == writable)
                 continue;
             const QString path = location + u'/' + fileName;
-            if (QFileInfo::exists(path))
-                fallbacks.append(YConfigFile::read(path));
+            YConfigFile::ReadResult result = YConfigFile::read(path);
+            if (result.status == YConfigFile::ReadResult::Read) {
+                fallbacks.append(std::move(result.document.groups));
+            } else if (result.status != YConfigFile::ReadResult::Missing) {
+                qCWarning(lcConfig).noquote() << QStringLiteral("Cannot read %1: %2").arg(path, result.error);
+            }
         }
         return fallbacks;
     }
@@ -223,14 +325,24 @@ public:
     void parse()
     {
         const bool cascade = flags.testFlag(YConfig::CascadeConfig);
-        main.disk = main.path.isEmpty() ? YConfigFile::Groups() : YConfigFile::read(main.path);
+        main.read();
         main.fallbacks = cascade && !relativeName.isEmpty() ? readFallbacks(relativeName)
                                                             : QList<YConfigFile::Groups>();
         if (includesGlobals()) {
-            globals.disk = globals.path.isEmpty() ? YConfigFile::Groups() : YConfigFile::read(globals.path);
+            globals.read();
             globals.fallbacks = cascade ? readFallbacks(YConfig::globalsFileName())
                                         : QList<YConfigFile::Groups>();
         }
+    }
+
+    bool sync(int lockTimeoutMs)
+    {
+        bool ok = true;
+        if (main.hasPersistentChanges())
+            ok = main.write(lockTimeoutMs);
+        if (globals.hasPersistentChanges())
+            ok = globals.write(lockTimeoutMs) && ok;
+        return ok;
     }
 };
 
@@ -265,7 +377,7 @@ YConfig::YConfig(const QString &fileName, OpenFlags flags, QStandardPaths::Stand
 YConfig::~YConfig()
 {
     if (isDirty())
-        sync();
+        d->sync(FinalLockTimeoutMs);
 }
 
 QString YConfig::name() const
@@ -295,12 +407,7 @@ QString YConfig::globalsFileName()
 
 bool YConfig::sync()
 {
-    bool ok = true;
-    if (d->main.hasPersistentChanges())
-        ok = d->main.write();
-    if (d->globals.hasPersistentChanges())
-        ok = d->globals.write() && ok;
-    return ok;
+    return d->sync(LockTimeoutMs);
 }
 
 bool YConfig::isDirty() const

@@ -15,8 +15,10 @@ class YConfigPrivate;
 // entries this object did not touch survive, whoever wrote them. Reads look at the
 // application's file, then (CascadeConfig) the read-only files beneath it, then
 // (IncludeGlobals) the globals; so there a Global write also removes the application's own
-// entry of that key, which would hide it, and a Global delete removes both. Not thread-safe:
-// use one object per thread.
+// entry of that key, which would hide it, and a Global delete removes both. A file that is
+// there but cannot be read whole, or that is not a regular file, is never replaced: sync()
+// fails and the changes stay pending. Lines of a file that the reader cannot read are kept as
+// they stand. Not thread-safe: use one object per thread.
 class YCONFIG_EXPORT YConfig : public YConfigBase
 {
 public:
@@ -36,7 +38,7 @@ public:
     // used as it is.
     explicit YConfig(const QString &fileName = QString(), OpenFlags flags = FullConfig,
                      QStandardPaths::StandardLocation type = QStandardPaths::GenericConfigLocation);
-    // Syncs what is still pending.
+    // Syncs what is still pending, waiting for another writer longer than sync() does.
     ~YConfig() override;
 
     QString name() const;

@@ -1,20 +1,34 @@
 #include "yconfigfile_p.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringEncoder>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <cstring>
 
 Q_LOGGING_CATEGORY(lcConfig, "org.ovo.config")
 
 namespace {
+
+constexpr char ByteOrderMark[] = "\xef\xbb\xbf";
 
 bool isControl(char16_t c)
 {
     return c < 0x20 || c == 0x7f;
 }
 
-bool isBlank(QChar c)
+bool isBlank(char c)
 {
-    return c == u' ' || c == u'\t';
+    return c == ' ' || c == '\t';
 }
 
 // Only spaces and tabs: the writer escapes both at the ends, while other white space
@@ -23,11 +37,33 @@ QStringView trimmedBlanks(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isBlank(text.at(begin)))
+    while (begin < end && (text.at(begin) == u' ' || text.at(begin) == u'\t'))
         ++begin;
-    while (end > begin && isBlank(text.at(end - 1)))
+    while (end > begin && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t'))
         --end;
     return text.mid(begin, end - begin);
+}
+
+QByteArrayView trimmedBlanks(QByteArrayView bytes)
+{
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    while (begin < end && isBlank(bytes.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(bytes.at(end - 1)))
+        --end;
+    return bytes.sliced(begin, end - begin);
+}
+
+// Half of a surrogate pair without its other half: UTF-8 cannot carry it.
+bool isLoneSurrogate(QStringView text, qsizetype i)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate())
+        return i + 1 == text.size() || !text.at(i + 1).isLowSurrogate();
+    if (c.isLowSurrogate())
+        return i == 0 || !text.at(i - 1).isHighSurrogate();
+    return false;
 }
 
 void appendHex(QString &out, char16_t c)
@@ -37,8 +73,9 @@ void appendHex(QString &out, char16_t c)
     out += digits;
 }
 
-void appendEscaped(QString &out, QChar c, bool inListItem)
+void appendEscaped(QString &out, QStringView text, qsizetype i, bool inListItem)
 {
+    const QChar c = text.at(i);
     switch (c.unicode()) {
     case u'\\': out += QStringLiteral("\\\\"); return;
     case u'\n': out += QStringLiteral("\\n"); return;
@@ -50,10 +87,27 @@ void appendEscaped(QString &out, QChar c, bool inListItem)
     default:
         break;
     }
-    if (isControl(c.unicode()))
+    if (isControl(c.unicode()) || isLoneSurrogate(text, i))
         appendHex(out, c.unicode());
     else
         out += c;
+}
+
+// Whether escapeKey() (`key`) or escapeValue() would change the text; most texts need nothing.
+bool needsEscaping(QStringView text, bool key)
+{
+    if (text.isEmpty())
+        return false;
+    if (text.front() == u' ' || text.back() == u' ')
+        return true;
+    if (key && (text.front() == u'[' || text.front() == u'#' || text.front() == u';'))
+        return true;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (isControl(u) || u == u'\\' || c.isSurrogate() || (key && u == u'='))
+            return true;
+    }
+    return false;
 }
 
 // A space at either end of the whole text would be trimmed away by the reader.
@@ -71,6 +125,8 @@ QString protectEnds(QString text)
     qsizetype trailing = 0;
     while (trailing < text.size() && text.at(text.size() - 1 - trailing) == u' ')
         ++trailing;
+    if (leading == 0 && trailing == 0)
+        return text;
     QString result;
     for (qsizetype i = 0; i < leading; ++i)
         result += QStringLiteral("\\s");
@@ -82,164 +138,386 @@ QString protectEnds(QString text)
 
 int hexValue(QStringView digits)
 {
-    bool ok = false;
-    const int value = digits.toString().toInt(&ok, 16);
-    return ok ? value : -1;
+    int value = 0;
+    for (QChar c : digits) {
+        const char16_t u = c.unicode();
+        int digit = -1;
+        if (u >= u'0' && u <= u'9')
+            digit = u - u'0';
+        else if (u >= u'a' && u <= u'f')
+            digit = u - u'a' + 10;
+        else if (u >= u'A' && u <= u'F')
+            digit = u - u'A' + 10;
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
 }
 
-class Reader
+// Printable ASCII and tabs: nothing to decode, nothing to refuse.
+bool isPlainAscii(QByteArrayView bytes)
+{
+    for (char c : bytes) {
+        if ((uchar(c) < 0x20 && c != '\t') || uchar(c) >= 0x7f)
+            return false;
+    }
+    return true;
+}
+
+class Parser
 {
 public:
-    explicit Reader(const QString &path)
-        : m_path(path)
+    explicit Parser(const QString &source)
+        : m_source(source)
     {
     }
 
-    YConfigFile::Groups groups;
+    YConfigFile::Document document;
 
-    void line(const QByteArray &bytes, qsizetype number)
+    // `raw` is kept as it stands, a carriage return at its end included.
+    void line(QByteArrayView raw, qsizetype number)
     {
-        QByteArray raw = bytes;
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        if (number == 1 && raw.startsWith("\xef\xbb\xbf"))
-            raw.remove(0, 3);
-
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = decoder(raw);
-        if (decoder.hasError()) {
-            warn(number, "is not valid UTF-8");
+        const QByteArrayView bytes = trimmedBlanks(raw.endsWith('\r') ? raw.chopped(1) : raw);
+        if (bytes.isEmpty())
+            return;
+        const bool header = bytes.startsWith('[');
+        // Nothing under a rejected header is read, so nothing there is worth a warning.
+        if (m_rejecting && !header) {
+            document.unread[m_group].rejected.append(raw.toByteArray());
             return;
         }
-        for (QChar c : text) {
-            if (c != u'\t' && isControl(c.unicode())) {
-                warn(number, "holds control characters");
-                return;
+
+        const char *problem = nullptr;
+        QString text;
+        if (raw.size() > YConfigFile::MaxLineLength) {
+            problem = "is longer than the limit";
+        } else if (isPlainAscii(bytes)) {
+            text = QString::fromLatin1(bytes);
+        } else {
+            m_decoder.resetState();
+            text = m_decoder(bytes);
+            if (m_decoder.hasError()) {
+                problem = "is not valid UTF-8";
+            } else {
+                for (QChar c : std::as_const(text)) {
+                    if (c != u'\t' && isControl(c.unicode())) {
+                        problem = "holds control characters";
+                        break;
+                    }
+                }
             }
         }
 
-        const QStringView content = trimmedBlanks(text);
-        if (content.isEmpty() || content.startsWith(u'#') || content.startsWith(u';'))
-            return;
-
-        if (content.startsWith(u'[')) {
-            if (!content.endsWith(u']') || content.size() < 2) {
-                warn(number, "has an unterminated group header; its entries are skipped");
-                m_inGroup = false;
+        if (header) {
+            if (!problem && (text.size() < 2 || !text.endsWith(u']')))
+                problem = "is not closed by ']'";
+            if (problem) {
+                warn(number, "holds a group header that", problem,
+                     "; it and the lines up to the next header are kept but not read");
+                m_rejecting = true;
+                document.unread[m_group].rejected.append(raw.toByteArray());
                 return;
             }
-            m_group = YConfigFile::unescape(trimmedBlanks(content.mid(1, content.size() - 2)));
-            m_inGroup = true;
+            m_group = YConfigFile::unescape(trimmedBlanks(QStringView(text).mid(1, text.size() - 2)));
+            m_entries = nullptr;
+            m_rejecting = false;
             return;
         }
 
-        const qsizetype equals = content.indexOf(u'=');
-        if (equals < 0) {
-            warn(number, "has no '='");
+        if (!problem && (text.startsWith(u'#') || text.startsWith(u';'))) {
+            keep(raw);
             return;
         }
-        const QString key = YConfigFile::unescape(trimmedBlanks(content.left(equals)));
-        if (key.isEmpty()) {
-            warn(number, "has no key");
+        qsizetype equals = -1;
+        if (!problem) {
+            equals = text.indexOf(u'=');
+            if (equals < 0)
+                problem = "has no '='";
+        }
+        QString key;
+        if (!problem) {
+            key = YConfigFile::unescape(trimmedBlanks(QStringView(text).left(equals)));
+            if (key.isEmpty())
+                problem = "has no key";
+        }
+        if (problem) {
+            warn(number, "holds a line that", problem, "; it is kept but not read");
+            keep(raw);
             return;
         }
-        if (!m_inGroup)
-            return;
-        groups[m_group].insert(key, trimmedBlanks(content.mid(equals + 1)).toString());
-    }
-
-    void warn(qsizetype number, const char *what) const
-    {
-        qCWarning(lcConfig).noquote() << QStringLiteral("%1:%2:").arg(m_path).arg(number)
-                                      << "skipped a line that" << what;
+        // The line's text becomes the value, without another copy.
+        const QStringView value = trimmedBlanks(QStringView(text).mid(equals + 1));
+        const qsizetype start = value.data() - text.constData();
+        text.truncate(start + value.size());
+        text.remove(0, start);
+        if (!m_entries)
+            m_entries = &document.groups[m_group];
+        // Files are mostly written in key order: the end is the place to look first.
+        m_entries->insert(m_entries->cend(), key, text);
     }
 
 private:
-    QString m_path;
+    void keep(QByteArrayView raw) { document.unread[m_group].notes.append(raw.toByteArray()); }
+
+    void warn(qsizetype number, const char *what, const char *problem, const char *outcome) const
+    {
+        qCWarning(lcConfig).noquote().nospace()
+            << QStringLiteral("%1:%2: ").arg(m_source).arg(number) << what << ' ' << problem << outcome;
+    }
+
+    QString m_source;
     QString m_group;
-    bool m_inGroup = true;
+    // The entries of m_group, once it has one.
+    YConfigFile::Entries *m_entries = nullptr;
+    bool m_rejecting = false;
+    // The mark is stripped from the start of the file only; within a line it is content.
+    QStringDecoder m_decoder{QStringDecoder::Utf8,
+                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
 };
+
+void appendLines(QByteArray &out, const QList<QByteArray> &lines)
+{
+    for (const QByteArray &line : lines) {
+        out += line;
+        out += '\n';
+    }
+}
+
+#ifdef Q_OS_UNIX
+YConfigFile::Stamp stampOfStat(const struct stat &info)
+{
+    YConfigFile::Stamp stamp;
+    stamp.device = quint64(info.st_dev);
+    stamp.inode = quint64(info.st_ino);
+    stamp.size = qint64(info.st_size);
+#ifdef Q_OS_DARWIN
+    stamp.modified = qint64(info.st_mtimespec.tv_sec) * 1000000000 + info.st_mtimespec.tv_nsec;
+    stamp.changed = qint64(info.st_ctimespec.tv_sec) * 1000000000 + info.st_ctimespec.tv_nsec;
+#else
+    stamp.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+#endif
+    return stamp;
+}
+
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+#endif
 
 } // namespace
 
 namespace YConfigFile {
 
-Groups read(const QString &path)
+Document parse(QByteArrayView bytes, const QString &source)
 {
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcConfig).noquote() << "Cannot read" << path << ":" << file.errorString();
-        return {};
-    }
-
-    // Read in blocks rather than by line, so a huge line costs no more memory than the limit.
-    Reader reader(path);
-    QByteArray line;
-    bool tooLong = false;
+    Parser parser(source);
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype start = bytes.startsWith(ByteOrderMark) ? 3 : 0;
     qsizetype number = 1;
-    const qint64 blockSize = 64 * 1024;
-    while (true) {
-        const QByteArray block = file.read(blockSize);
-        if (block.isEmpty())
-            break;
-        qsizetype start = 0;
-        while (start < block.size()) {
-            const qsizetype newline = block.indexOf('\n', start);
-            const qsizetype end = newline < 0 ? block.size() : newline;
-            if (!tooLong) {
-                if (line.size() + (end - start) > MaxLineLength) {
-                    tooLong = true;
-                    line.clear();
-                    line.squeeze();
-                } else {
-                    line.append(block.constData() + start, end - start);
-                }
-            }
-            if (newline < 0)
-                break;
-            if (tooLong)
-                reader.warn(number, "is longer than the limit");
-            else
-                reader.line(line, number);
-            line.clear();
-            tooLong = false;
-            ++number;
-            start = newline + 1;
-        }
+    while (start < size) {
+        const void *newline = std::memchr(data + start, '\n', size_t(size - start));
+        const qsizetype end = newline ? static_cast<const char *>(newline) - data : size;
+        parser.line(bytes.sliced(start, end - start), number);
+        start = end + 1;
+        ++number;
     }
-    if (tooLong)
-        reader.warn(number, "is longer than the limit");
-    else if (!line.isEmpty())
-        reader.line(line, number);
-    if (file.error() != QFileDevice::NoError)
-        qCWarning(lcConfig).noquote() << "Error reading" << path << ":" << file.errorString();
-    return reader.groups;
+    return std::move(parser.document);
 }
 
-QByteArray serialize(const Groups &groups)
+QByteArray serialize(const Document &document)
 {
-    QString text;
+    qsizetype estimate = 0;
+    for (const Entries &entries : document.groups) {
+        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+            estimate += entry.key().size() + entry.value().size() + 2;
+    }
+    QByteArray out;
+    out.reserve(estimate + estimate / 8);
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const auto appendUtf8 = [&out, &encoder](QStringView text) {
+        const qsizetype size = out.size();
+        out.resize(size + encoder.requiredSpace(text.size()));
+        const char *end = encoder.appendToBuffer(out.data() + size, text);
+        out.truncate(end - out.constData());
+    };
+
     bool first = true;
-    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
-        if (group->isEmpty())
+    auto group = document.groups.cbegin();
+    auto unread = document.unread.cbegin();
+    // Both maps are sorted by name; walk them as one.
+    while (group != document.groups.cend() || unread != document.unread.cend()) {
+        const bool takeGroup = group != document.groups.cend()
+            && (unread == document.unread.cend() || group.key() <= unread.key());
+        const bool takeUnread = unread != document.unread.cend()
+            && (group == document.groups.cend() || unread.key() <= group.key());
+        const QString &name = takeGroup ? group.key() : unread.key();
+        const Entries *entries = takeGroup ? &group.value() : nullptr;
+        const Unread *lines = takeUnread ? &unread.value() : nullptr;
+        if (takeGroup)
+            ++group;
+        if (takeUnread)
+            ++unread;
+        if ((!entries || entries->isEmpty()) && (!lines || lines->isEmpty()))
             continue;
+
         // The group named "" sorts first and is the one without a header.
-        if (!first || !group.key().isEmpty()) {
+        if (!first || !name.isEmpty()) {
             if (!first)
-                text += u'\n';
-            text += u'[' + escapeValue(group.key()) + QStringLiteral("]\n");
+                out += '\n';
+            out += '[';
+            appendUtf8(escapeValue(name));
+            out += "]\n";
         }
         first = false;
-        for (auto entry = group->cbegin(); entry != group->cend(); ++entry)
-            text += escapeKey(entry.key()) + u'=' + entry.value() + u'\n';
+        if (lines)
+            appendLines(out, lines->notes);
+        if (entries) {
+            for (auto entry = entries->cbegin(); entry != entries->cend(); ++entry) {
+                appendUtf8(escapeKey(entry.key()));
+                out += '=';
+                appendUtf8(entry.value());
+                out += '\n';
+            }
+        }
+        // After the entries: everything up to the next header is the rejected header's.
+        if (lines)
+            appendLines(out, lines->rejected);
     }
-    return text.toUtf8();
+    // A first line that itself starts with the mark would lose it when read back.
+    if (out.startsWith(ByteOrderMark))
+        out.prepend(ByteOrderMark);
+    return out;
 }
+
+#ifdef Q_OS_UNIX
+
+ReadResult read(const QString &path)
+{
+    ReadResult result;
+    const QByteArray name = QFile::encodeName(path);
+    // Non-blocking, so that opening a FIFO does not wait for a writer; a regular file ignores it.
+    int handle = -1;
+    do {
+        handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (handle < 0 && errno == EINTR);
+    if (handle < 0) {
+        const int error = errno;
+        // Nothing there (a dangling link too), or a file where a directory should be.
+        if (error == ENOENT || error == ENOTDIR) {
+            result.status = ReadResult::Missing;
+            return result;
+        }
+        result.status = ReadResult::Unreadable;
+        result.error = errorText(error);
+        return result;
+    }
+    struct stat info;
+    if (::fstat(handle, &info) != 0) {
+        result.status = ReadResult::Unreadable;
+        result.error = errorText(errno);
+        ::close(handle);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.status = ReadResult::NotRegular;
+        result.error = QStringLiteral("it is not a regular file");
+        ::close(handle);
+        return result;
+    }
+
+    QByteArray bytes;
+    bytes.reserve(qsizetype(info.st_size) + 1);
+    const qsizetype blockSize = 256 * 1024;
+    while (true) {
+        if (bytes.capacity() - bytes.size() < blockSize)
+            bytes.reserve(bytes.size() + qMax(blockSize, bytes.size() / 2));
+        const qsizetype before = bytes.size();
+        bytes.resize(before + blockSize);
+        const ssize_t got = ::read(handle, bytes.data() + before, size_t(blockSize));
+        if (got < 0) {
+            bytes.resize(before);
+            if (errno == EINTR)
+                continue;
+            result.status = ReadResult::Unreadable;
+            result.error = errorText(errno);
+            ::close(handle);
+            return result;
+        }
+        bytes.resize(before + got);
+        if (got == 0)
+            break;
+    }
+    ::close(handle);
+
+    result.status = ReadResult::Read;
+    result.stamp = stampOfStat(info);
+    result.document = parse(bytes, path);
+    return result;
+}
+
+std::optional<Stamp> stampOf(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return stampOfStat(info);
+}
+
+#else
+
+ReadResult read(const QString &path)
+{
+    ReadResult result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result.status = ReadResult::Missing;
+        return result;
+    }
+    if (!info.isFile()) {
+        result.status = ReadResult::NotRegular;
+        result.error = QStringLiteral("it is not a regular file");
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = ReadResult::Unreadable;
+        result.error = file.errorString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.status = ReadResult::Unreadable;
+        result.error = file.errorString();
+        return result;
+    }
+    result.status = ReadResult::Read;
+    result.stamp = *stampOf(path);
+    result.document = parse(bytes, path);
+    return result;
+}
+
+std::optional<Stamp> stampOf(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    Stamp stamp;
+    stamp.size = info.size();
+    stamp.modified = info.lastModified().toMSecsSinceEpoch();
+    stamp.changed = info.metadataChangeTime().toMSecsSinceEpoch();
+    return stamp;
+}
+
+#endif
 
 QString escapeKey(const QString &key)
 {
+    if (!needsEscaping(key, true))
+        return key;
     QString out;
     out.reserve(key.size());
     for (qsizetype i = 0; i < key.size(); ++i) {
@@ -248,17 +526,19 @@ QString escapeKey(const QString &key)
         if (c == u'=' || (i == 0 && (c == u'[' || c == u'#' || c == u';')))
             appendHex(out, c.unicode());
         else
-            appendEscaped(out, c, false);
+            appendEscaped(out, key, i, false);
     }
     return protectEnds(out);
 }
 
 QString escapeValue(const QString &value)
 {
+    if (!needsEscaping(value, false))
+        return value;
     QString out;
     out.reserve(value.size());
-    for (QChar c : value)
-        appendEscaped(out, c, false);
+    for (qsizetype i = 0; i < value.size(); ++i)
+        appendEscaped(out, value, i, false);
     return protectEnds(out);
 }
 
@@ -271,14 +551,17 @@ QString escapeList(const QStringList &list)
     for (qsizetype i = 0; i < list.size(); ++i) {
         if (i > 0)
             out += u',';
-        for (QChar c : list.at(i))
-            appendEscaped(out, c, true);
+        const QString &item = list.at(i);
+        for (qsizetype j = 0; j < item.size(); ++j)
+            appendEscaped(out, item, j, true);
     }
     return protectEnds(out);
 }
 
 QString unescape(QStringView text)
 {
+    if (!text.contains(u'\\'))
+        return text.toString();
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

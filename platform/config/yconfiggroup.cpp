@@ -2,84 +2,64 @@
 
 #include "yconfigfile_p.h"
 
-#include <utility>
 
-class YConfigGroupPrivate
+class YConfigGroupPrivate : public QSharedData
 {
 public:
-    YConfigBase *config = nullptr;
+    YConfigGroupPrivate(YConfigBase *config, const YSharedConfig::Ptr &shared, const QString &name)
+        : config(config)
+        , shared(shared)
+        , name(name)
+    {
+    }
+
+    YConfigBase *config;
     YSharedConfig::Ptr shared;
     QString name;
 };
 
-YConfigGroup::YConfigGroup()
-    : d(std::make_unique<YConfigGroupPrivate>())
-{
-}
+YConfigGroup::YConfigGroup() = default;
 
 YConfigGroup::YConfigGroup(YConfigBase *config, const QString &group)
-    : d(std::make_unique<YConfigGroupPrivate>())
+    : d(new YConfigGroupPrivate(config, YSharedConfig::Ptr(), group))
 {
-    d->config = config;
-    d->name = group;
 }
 
 YConfigGroup::YConfigGroup(const YSharedConfig::Ptr &config, const QString &group)
-    : d(std::make_unique<YConfigGroupPrivate>())
-{
-    d->config = config.data();
-    d->shared = config;
-    d->name = group;
-}
-
-YConfigGroup::YConfigGroup(const YConfigGroup &other)
-    : d(std::make_unique<YConfigGroupPrivate>(*other.d))
+    : d(new YConfigGroupPrivate(config.data(), config, group))
 {
 }
 
-YConfigGroup::YConfigGroup(YConfigGroup &&other) noexcept
-    : d(std::exchange(other.d, std::make_unique<YConfigGroupPrivate>()))
-{
-}
-
-YConfigGroup &YConfigGroup::operator=(const YConfigGroup &other)
-{
-    if (this != &other)
-        *d = *other.d;
-    return *this;
-}
-
-YConfigGroup &YConfigGroup::operator=(YConfigGroup &&other) noexcept
-{
-    std::swap(d, other.d);
-    return *this;
-}
-
+YConfigGroup::YConfigGroup(const YConfigGroup &other) = default;
+YConfigGroup::YConfigGroup(YConfigGroup &&other) noexcept = default;
+YConfigGroup &YConfigGroup::operator=(const YConfigGroup &other) = default;
+YConfigGroup &YConfigGroup::operator=(YConfigGroup &&other) noexcept = default;
 YConfigGroup::~YConfigGroup() = default;
 
+// Only through these two, so that no member detaches the shared data.
 bool YConfigGroup::isValid() const
 {
-    return d->config != nullptr;
+    return config() != nullptr;
 }
 
 QString YConfigGroup::name() const
 {
-    return d->name;
+    return d ? d->name : QString();
 }
 
 YConfigBase *YConfigGroup::config() const
 {
-    return d->config;
+    return d ? d->config : nullptr;
 }
 
 bool YConfigGroup::exists() const
 {
-    return d->config && d->config->hasGroup(d->name);
+    return config() && config()->hasGroup(name());
 }
 
 QStringList YConfigGroup::keyList() const
 {
-    return d->config ? d->config->keysOfGroup(d->name) : QStringList();
+    return config() ? config()->keysOfGroup(name()) : QStringList();
 }
 
 bool YConfigGroup::hasKey(const QString &key) const
@@ -94,30 +74,30 @@ bool YConfigGroup::hasKey(const char *key) const
 
 std::optional<QString> YConfigGroup::text(const QString &key) const
 {
-    if (!d->config)
+    if (!config())
         return std::nullopt;
-    return d->config->entryText(d->name, key);
+    return config()->entryText(name(), key);
 }
 
 void YConfigGroup::write(const QString &key, const std::optional<QString> &text,
                          WriteConfigFlags flags)
 {
-    if (!d->config) {
+    if (!config()) {
         qCWarning(lcConfig) << "Cannot write" << key << "to an invalid configuration group";
         return;
     }
     if (key.isEmpty()) {
-        qCWarning(lcConfig) << "Cannot write an entry without a key to group" << d->name;
+        qCWarning(lcConfig) << "Cannot write an entry without a key to group" << name();
         return;
     }
     // The file could not be read back with a longer line. A UTF-16 unit is at most three
     // bytes of UTF-8, so most texts need no counting.
     if (text && (text->size() + key.size()) * 3 >= YConfigFile::MaxLineLength
         && (YConfigFile::escapeKey(key) + u'=' + *text).toUtf8().size() > YConfigFile::MaxLineLength) {
-        qCWarning(lcConfig) << "Entry" << key << "of group" << d->name << "is too long to store";
+        qCWarning(lcConfig) << "Entry" << key << "of group" << name() << "is too long to store";
         return;
     }
-    d->config->setEntryText(d->name, key, text, flags);
+    config()->setEntryText(name(), key, text, flags);
 }
 
 QString YConfigGroup::readEntry(const QString &key, const QString &defaultValue) const
@@ -241,18 +221,18 @@ void YConfigGroup::deleteEntry(const char *key, WriteConfigFlags flags)
 
 void YConfigGroup::deleteGroup(WriteConfigFlags flags)
 {
-    if (!d->config) {
+    if (!config()) {
         qCWarning(lcConfig) << "Cannot delete an invalid configuration group";
         return;
     }
-    d->config->deleteGroupEntries(d->name, flags);
+    config()->deleteGroupEntries(name(), flags);
 }
 
 bool YConfigGroup::sync()
 {
-    if (!d->config) {
+    if (!config()) {
         qCWarning(lcConfig) << "Cannot sync an invalid configuration group";
         return false;
     }
-    return d->config->sync();
+    return config()->sync();
 }

@@ -2,10 +2,9 @@
 
 #include "ysharedconfig.h"
 
+#include <QSharedDataPointer>
 #include <QString>
 #include <QStringList>
-
-#include <memory>
 
 class YConfigGroupPrivate;
 
@@ -13,7 +12,7 @@ class YConfigGroupPrivate;
 // later reads through any group of the same configuration at once, and reaches the file on
 // the configuration's sync(). Booleans are stored as "true" or "false"; reading also accepts
 // 1/0, yes/no and on/off. A default-constructed group is invalid: it reads the defaults and
-// ignores writes, with a warning.
+// ignores writes, with a warning. Copies are cheap: they share their data.
 class YCONFIG_EXPORT YConfigGroup
 {
 public:
@@ -29,6 +28,7 @@ public:
     YConfigGroup &operator=(const YConfigGroup &other);
     YConfigGroup &operator=(YConfigGroup &&other) noexcept;
     ~YConfigGroup();
+    void swap(YConfigGroup &other) noexcept { d.swap(other.d); }
 
     bool isValid() const;
     QString name() const;
@@ -73,5 +73,6 @@ private:
     std::optional<QString> text(const QString &key) const;
     void write(const QString &key, const std::optional<QString> &text, WriteConfigFlags flags);
 
-    std::unique_ptr<YConfigGroupPrivate> d;
+    // Null for an invalid group, moved-from ones included.
+    QSharedDataPointer<YConfigGroupPrivate> d;
 };

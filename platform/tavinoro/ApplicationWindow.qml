@@ -1,5 +1,6 @@
 import QtQuick
 import org.ovo.tavinoro as Tavinoro
+import "private"
 
 // The framework's main window.
 Tavinoro.AbstractApplicationWindow {
@@ -9,4 +10,9 @@ Tavinoro.AbstractApplicationWindow {
     height: 600
     title: Application.displayName
     color: Tavinoro.Theme.backgroundColor
+
+    // Pages shown as dialog layers over the window.
+    readonly property PageStack pageStack: PageStack {
+        overlay: root.overlay
+    }
 }

@@ -64,8 +64,10 @@ std::array<qreal, 4> gfxClampRadii(std::array<qreal, 4> radii, const QSizeF &siz
 GfxBoxLayout gfxLayoutBox(const GfxBoxStyle &style, const QSizeF &size, qreal dpr);
 QImage gfxPaintBox(const GfxBoxStyle &style, const GfxBoxLayout &layout, qreal dpr);
 
-// Shows an image through one image node per slice; owns the texture they share.
-class GfxImageNode : public QSGNode
+// Shows an image through one image node per slice; owns the texture they share. An (identity)
+// transform node rather than a plain one: the software scene graph places children added to
+// a plain node later, when a box or an icon first shows, at the window's origin.
+class GfxImageNode : public QSGTransformNode
 {
 public:
     GfxImageNode() = default;

@@ -25,6 +25,7 @@ GalleryPage {
 
     QQC2.Label {
         Layout.fillWidth: true
+        Layout.preferredWidth: 0
         text: "The date picker's day, month and year pages, which scroll through time without end, the first "
               + "limited to the next eight weeks; the time picker; and the popups around them."
         wrapMode: Text.WordWrap
@@ -32,6 +33,7 @@ GalleryPage {
 
     Flow {
         Layout.fillWidth: true
+        Layout.preferredWidth: 0
         spacing: Tavinoro.Units.largeSpacing
 
         Repeater {
@@ -98,7 +100,9 @@ GalleryPage {
         }
     }
 
-    RowLayout {
+    Flow {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 0
         spacing: Tavinoro.Units.largeSpacing
 
         QQC2.Button {

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <ysharedconfig.h>
+
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
+#include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
-
-class WindowStateSaverPrivate;
+class YConfigGroup;
 
 // Keeps the size and maximised state of the window it is declared in across runs, in the
 // group `configGroupName` of the application's configuration:
@@ -21,7 +23,7 @@ class WindowStateSaver : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
-    Q_PROPERTY(QString configGroupName READ configGroupName WRITE setConfigGroupName NOTIFY configGroupNameChanged)
+    Q_PROPERTY(QString configGroupName READ configGroupName WRITE setConfigGroupName NOTIFY configGroupNameChanged FINAL)
 
 public:
     explicit WindowStateSaver(QObject *parent = nullptr);
@@ -37,5 +39,16 @@ Q_SIGNALS:
     void configGroupNameChanged();
 
 private:
-    std::unique_ptr<WindowStateSaverPrivate> d;
+    YConfigGroup group() const;
+    bool active() const;
+    void restore();
+    void applyPendingState();
+    void saveSize();
+    void saveState();
+    void sync();
+
+    QString m_groupName;
+    QPointer<QWindow> m_window;
+    YSharedConfig::Ptr m_config;
+    bool m_restoreMaximized = false;
 };

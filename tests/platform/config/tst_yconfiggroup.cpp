@@ -100,6 +100,9 @@ private Q_SLOTS:
         QTest::newRow("control characters") << QStringLiteral("bell\a nul") + QChar(u'\0') + QStringLiteral(" del\x7f");
         QTest::newRow("unicode") << QStringLiteral("Grüße — 日本語 🎉");
         QTest::newRow("no-break spaces at the ends") << QStringLiteral("\u00a0word\u3000");
+        // UTF-8 cannot carry half of a surrogate pair, so it is written escaped.
+        QTest::newRow("lone surrogates") << QStringLiteral("a") + QChar(0xd800) + QStringLiteral("b") + QChar(0xdc00)
+                                         + QChar(0xdbff);
     }
 
     void test_stringRoundTrip()
@@ -241,6 +244,7 @@ private Q_SLOTS:
         QTest::newRow("newline") << QStringLiteral("two\nlines");
         QTest::newRow("command bar key") << QStringLiteral(":dontAskAgain");
         QTest::newRow("unicode") << QStringLiteral("ключ");
+        QTest::newRow("lone surrogate") << QStringLiteral("k") + QChar(0xdc00);
     }
 
     void test_keyRoundTrip()
@@ -281,6 +285,7 @@ private Q_SLOTS:
         QTest::newRow("backslash") << QStringLiteral("back\\slash");
         QTest::newRow("newline") << QStringLiteral("two\nlines");
         QTest::newRow("unicode") << QStringLiteral("Ünïcödé");
+        QTest::newRow("lone surrogate") << QString(QChar(0xd800));
         QTest::newRow("top level") << QString();
     }
 
@@ -449,6 +454,31 @@ private Q_SLOTS:
         const QVariant value = QVariant::fromValue(&config);
         QCOMPARE(value.metaType(), QMetaType::fromType<YConfig *>());
         QCOMPARE(value.value<YConfig *>(), &config);
+    }
+
+    // Copies name the same group of the same configuration; a group moved from is invalid
+    // rather than broken.
+    void test_groupIsAValue()
+    {
+        YConfig config(FileName);
+        YConfigGroup group(&config, QStringLiteral("G"));
+        YConfigGroup copy = group;
+        copy.writeEntry("k", QStringLiteral("v"), YConfigBase::WriteConfigFlags());
+        QCOMPARE(group.readEntry("k", QString()), QStringLiteral("v"));
+        QCOMPARE(copy.name(), group.name());
+        QCOMPARE(copy.config(), group.config());
+
+        YConfigGroup other(&config, QStringLiteral("Other"));
+        copy = other;
+        QCOMPARE(copy.name(), QStringLiteral("Other"));
+        QCOMPARE(group.name(), QStringLiteral("G"));
+
+        YConfigGroup moved = std::move(group);
+        QCOMPARE(moved.name(), QStringLiteral("G"));
+        QVERIFY(!group.isValid());
+        QCOMPARE(group.readEntry("k", QStringLiteral("default")), QStringLiteral("default"));
+        group = moved;
+        QCOMPARE(group.readEntry("k", QString()), QStringLiteral("v"));
     }
 
     void test_invalidGroup()

@@ -214,6 +214,17 @@ Rectangle {
             verifyColour(image, box.width - 2, box.height - 2, box.color, "bottom-right corner")
         }
 
+        // A box that draws nothing in its first frame (a row background at rest) draws in its
+        // own place once it is given a colour, not at the window's origin.
+        function test_firstPaintAfterEmptyFrame() {
+            const box = createBox(boxComponent, { color: "transparent" })
+            verifyColour(grabImage(root), box.x + box.width / 2, box.y + box.height / 2, root.color, "empty box")
+            box.color = "#2050c0"
+            const image = grabImage(root)
+            verifyColour(image, box.x + box.width / 2, box.y + box.height / 2, box.color, "the box")
+            verifyColour(image, 1, 1, root.color, "the window's origin")
+        }
+
         function test_childrenAbove() {
             const box = createBox(withChild, {})
             verifyColour(grabImage(box), box.width / 2, box.height / 2, Qt.color("#e02020"), "child")
