@@ -3,16 +3,29 @@
 // 100,000 rows. Timed runs report nanoseconds per row (rows per second in the log) over the ten
 // steps that follow; under -callgrind the count is the instructions of the one step that
 // follows.
+//
+// The date picker paged by a month, forward and back again, near its start, 240 months on and
+// back at the start (a step must not cost more the further the picker has paged), against a
+// plain Qt Quick Controls month grid doing the same; and the picker moved 5,000 years away and
+// back. Each measured block is such a pair, the new grids loaded.
+
+#include "qmlbenchmark.h"
 
 #include <infinitecalendarviewmodel.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMetaEnum>
 #include <QTest>
 
 #include <algorithm>
+
+#ifdef VELMORA_HAVE_I18N
+#include <QQmlContext>
+#include <ylocalizedcontext.h>
+#endif
 
 namespace
 {
@@ -53,11 +66,55 @@ double nanosecondsPerRow(int scale, int rows, bool atEnd)
 }
 }
 
-class DateAndTimeBenchmark : public QObject
+class DateAndTimeBenchmark : public QmlBenchmark
 {
     Q_OBJECT
 
 private:
+    // The day page's rows next to the current one have loaded their grids.
+    static bool gridsLoaded(QQuickItem *view)
+    {
+        const int current = view->property("currentIndex").toInt();
+        const QList<QQuickItem *> rows = view->childItems();
+        for (QQuickItem *row : rows) {
+            const QVariant index = row->property("index");
+            if (index.isValid() && qAbs(index.toInt() - current) <= 1 && row->property("status").toInt() != 1)
+                return false;
+        }
+        return true;
+    }
+
+    // As an application's event loop would: grids the rows let go of are deleted too, which
+    // processEvents() alone leaves to a loop that never runs here.
+    static void settle(QQuickItem *view)
+    {
+        while (!gridsLoaded(view)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A picker on 19 December 2026 whose pages move without animation.
+    std::unique_ptr<QObject> createPicker(QQuickItem **dayView)
+    {
+        auto component = compile("import QtQuick\nimport org.ovo.velmora.dateandtime\n"
+                                 "DatePicker { width: 360; height: 420; selectedDate: new Date(2026, 11, 19) }");
+        std::unique_ptr<QObject> picker(component->create());
+        qobject_cast<QQuickItem *>(picker.get())->setParentItem(window->contentItem());
+        for (const char *name : {"dayView", "monthView", "yearView"})
+            picker->findChild<QQuickItem *>(QLatin1String(name))->setProperty("highlightMoveDuration", 0);
+        *dayView = picker->findChild<QQuickItem *>(QStringLiteral("dayView"));
+        settle(*dayView);
+        return picker;
+    }
+
+    Q_NEVER_INLINE static void step(QObject *picker, QQuickItem *dayView, const char *function)
+    {
+        QMetaObject::invokeMethod(picker, function);
+        settle(dayView);
+    }
+
     void addRows()
     {
         QTest::addColumn<int>("scale");
@@ -88,7 +145,83 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QStringLiteral("de_DE"))); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        setUpScene();
+#ifdef VELMORA_HAVE_I18N
+        engine->rootContext()->setContextObject(new YLocalizedContext(engine.get()));
+#endif
+    }
+
+    void cleanupTestCase() { tearDownScene(); }
+
+    void pageStep_data()
+    {
+        QTest::addColumn<int>("forward");
+        QTest::addColumn<int>("back");
+        QTest::addRow("near the start") << 0 << 0;
+        QTest::addRow("240 months on") << 240 << 0;
+        QTest::addRow("back at the start") << 240 << 240;
+    }
+
+    // A month forward and back again.
+    void pageStep()
+    {
+        QFETCH(int, forward);
+        QFETCH(int, back);
+        QQuickItem *dayView = nullptr;
+        const std::unique_ptr<QObject> picker = createPicker(&dayView);
+        for (int i = 0; i < forward; ++i)
+            step(picker.get(), dayView, "nextMonth");
+        for (int i = 0; i < back; ++i)
+            step(picker.get(), dayView, "prevMonth");
+        qInfo("%s: %d rows, row %d", QTest::currentDataTag(), dayView->property("count").toInt(),
+              dayView->property("currentIndex").toInt());
+        QBENCHMARK {
+            step(picker.get(), dayView, "nextMonth");
+            step(picker.get(), dayView, "prevMonth");
+        }
+    }
+
+    // The same pair of steps for a plain month grid of Qt Quick Controls.
+    void plainMonthGridStep()
+    {
+        auto component = compile("import QtQuick\nimport QtQuick.Controls.Basic\n"
+                                 "MonthGrid { width: 360; height: 360; month: 11; year: 2026 }");
+        std::unique_ptr<QObject> grid(component->create());
+        qobject_cast<QQuickItem *>(grid.get())->setParentItem(window->contentItem());
+        QCoreApplication::processEvents();
+        QBENCHMARK {
+            grid->setProperty("month", 0);
+            grid->setProperty("year", 2027);
+            QCoreApplication::processEvents();
+            grid->setProperty("month", 11);
+            grid->setProperty("year", 2026);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // 5,000 years away and back: the models are rebuilt around the date, not grown to it.
+    void farJump()
+    {
+        QQuickItem *dayView = nullptr;
+        const std::unique_ptr<QObject> picker = createPicker(&dayView);
+        const QDateTime far = QDate(7026, 12, 19).startOfDay();
+        const QDateTime near = QDate(2026, 12, 19).startOfDay();
+        QElapsedTimer timer;
+        timer.start();
+        QMetaObject::invokeMethod(picker.get(), "setToDate", Q_ARG(QDateTime, far));
+        const qint64 moved = timer.elapsed();
+        settle(dayView);
+        qInfo("one jump of 5,000 years: %lld ms, of which the move %lld ms, %d rows", timer.elapsed(), moved, dayView->property("count").toInt());
+        QBENCHMARK {
+            QMetaObject::invokeMethod(picker.get(), "setToDate", Q_ARG(QDateTime, near));
+            settle(dayView);
+            QMetaObject::invokeMethod(picker.get(), "setToDate", Q_ARG(QDateTime, far));
+            settle(dayView);
+        }
+    }
 
     void growAtEnd_data() { addRows(); }
     void growAtEnd() { measure(true); }
@@ -97,5 +230,5 @@ private Q_SLOTS:
     void growAtFront() { measure(false); }
 };
 
-QTEST_GUILESS_MAIN(DateAndTimeBenchmark)
+QTEST_MAIN(DateAndTimeBenchmark)
 #include "bench_dateandtime.moc"

@@ -106,7 +106,7 @@ jint registerNatives(JavaVM *vm)
 {
     JNIEnv *env = nullptr;
     if (vm->GetEnv(reinterpret_cast<void **>(&env), JNI_VERSION_1_4) != JNI_OK || !env) {
-        qWarning("Failed to get JNI environment.");
+        qCWarning(lcAndroidIntegration, "Failed to get JNI environment.");
         return JNI_ERR;
     }
 
@@ -120,7 +120,7 @@ jint registerNatives(JavaVM *vm)
     };
     if (!registerOn(env, kDatePickerClass, dateMethods, jint(std::size(dateMethods)))
         || !registerOn(env, kTimePickerClass, timeMethods, jint(std::size(timeMethods)))) {
-        qWarning("Failed to register native functions.");
+        qCWarning(lcAndroidIntegration, "Failed to register native functions.");
         return JNI_ERR;
     }
     return JNI_VERSION_1_4;

@@ -1,5 +1,8 @@
 #include "infinitecalendarviewmodel.h"
 
+#include "calendarweek.h"
+#include "dateandtimelogging.h"
+
 #include <QLocale>
 #include <QMetaEnum>
 
@@ -17,93 +20,55 @@ QDate addYears(const QDate &date, qint64 count)
         return {};
     return date.addYears(int(count));
 }
+
+// Qt's generated type registration leaves enumerations out; the module's enumerations are known
+// as meta-types once its library is loaded.
+void registerEnumerationTypes()
+{
+    qRegisterMetaType<InfiniteCalendarViewModel::Scale>();
+    qRegisterMetaType<InfiniteCalendarViewModel::Roles>();
+}
+Q_CONSTRUCTOR_FUNCTION(registerEnumerationTypes)
 }
 
-class InfiniteCalendarViewModelPrivate
+QDate InfiniteCalendarViewModel::step(const QDate &date, int direction) const
 {
-public:
-    explicit InfiniteCalendarViewModelPrivate(InfiniteCalendarViewModel *q)
-        : q(q)
-    {
-    }
-
-    // Rows are dates, not date-times: the start of a day is computed when a row is read, since
-    // midnight does not exist on every day in every time zone.
-    void setupModel();
-    void addRows(bool atEnd, const QDate &startFrom);
-    QDate step(const QDate &date, int direction) const;
-    // The locale's first day of the week on or before the date.
-    QDate weekStart(const QDate &date) const;
-    // The last first day of the week strictly before the date.
-    QDate monthRowStart(const QDate &firstOfMonth) const;
-    void warnUnknownRole(const char *prefix, int role) const;
-
-    InfiniteCalendarViewModel *const q;
-    int datesToAdd = 10;
-    int scale = InfiniteCalendarViewModel::MonthScale;
-    QDateTime currentDate;
-    QDateTime minimumDate;
-    QDateTime maximumDate;
-    QList<QDate> startDates;
-    // Month scale only, parallel to startDates.
-    QList<QDate> firstDayOfMonthDates;
-    QLocale locale;
-    bool completed = false;
-    // Views see a reset as one change; inserts inside it are not announced.
-    bool resetting = false;
-};
-
-QDate InfiniteCalendarViewModelPrivate::weekStart(const QDate &date) const
-{
-    const int firstDayOfWeek = locale.firstDayOfWeek();
-    return date.addDays(-((date.dayOfWeek() - firstDayOfWeek + kDaysInWeek) % kDaysInWeek));
-}
-
-QDate InfiniteCalendarViewModelPrivate::monthRowStart(const QDate &firstOfMonth) const
-{
-    QDate start = firstOfMonth.addDays(int(locale.firstDayOfWeek()) - firstOfMonth.dayOfWeek());
-    if (start >= firstOfMonth)
-        start = start.addDays(-kDaysInWeek);
-    return start;
-}
-
-QDate InfiniteCalendarViewModelPrivate::step(const QDate &date, int direction) const
-{
-    switch (scale) {
-    case InfiniteCalendarViewModel::WeekScale:
+    switch (m_scale) {
+    case WeekScale:
         return date.addDays(direction * kDaysInWeek);
-    case InfiniteCalendarViewModel::MonthScale:
+    case MonthScale:
         return date.addMonths(direction);
-    case InfiniteCalendarViewModel::YearScale:
+    case YearScale:
         return date.addYears(direction);
-    case InfiniteCalendarViewModel::DecadeScale:
+    case DecadeScale:
         return date.addYears(direction * kYearsInDecade);
     default:
         return {};
     }
 }
 
-void InfiniteCalendarViewModelPrivate::setupModel()
+void InfiniteCalendarViewModel::setupModel()
 {
-    if (!completed || !currentDate.isValid())
+    if (!m_completed || !m_currentDate.isValid())
         return;
 
-    const QDate current = currentDate.date();
-    const int count = datesToAdd;
+    const QDate current = m_currentDate.date();
+    const int count = m_datesToAdd;
+    const int firstDayOfWeek = m_locale.firstDayOfWeek();
     QDate start;
-    switch (scale) {
-    case InfiniteCalendarViewModel::WeekScale:
+    switch (m_scale) {
+    case WeekScale:
         // Whole weeks back, as the other scales go back whole periods: half of an odd count of
         // weeks would land mid-week and move the current week off its middle row.
-        start = weekStart(current).addDays(qint64(-kDaysInWeek) * (count / 2));
+        start = CalendarWeek::weekStart(current, firstDayOfWeek).addDays(qint64(-kDaysInWeek) * (count / 2));
         break;
-    case InfiniteCalendarViewModel::MonthScale:
+    case MonthScale:
         start = QDate(current.year(), current.month(), 1).addMonths(-(count / 2));
         break;
-    case InfiniteCalendarViewModel::YearScale:
+    case YearScale:
         start = addYears(QDate(current.year(), current.month(), 1), -(count / 2));
         break;
-    case InfiniteCalendarViewModel::DecadeScale: {
+    case DecadeScale: {
         // A decade row starts in the last year of the decade before (2019 for the 2020s), and
         // whole decades back, so that the current decade's row is row count / 2.
         const int lastYearBefore = current.year() / kYearsInDecade * kYearsInDecade - 1;
@@ -117,17 +82,18 @@ void InfiniteCalendarViewModelPrivate::setupModel()
         addRows(true, start);
 }
 
-void InfiniteCalendarViewModelPrivate::addRows(bool atEnd, const QDate &startFrom)
+void InfiniteCalendarViewModel::addRows(bool atEnd, const QDate &startFrom)
 {
-    if (scale < InfiniteCalendarViewModel::WeekScale || scale > InfiniteCalendarViewModel::DecadeScale)
+    if (m_scale < WeekScale || m_scale > DecadeScale)
         return;
-    const bool monthScale = scale == InfiniteCalendarViewModel::MonthScale;
-    const int count = datesToAdd;
-    const QList<QDate> &outermost = monthScale ? firstDayOfMonthDates : startDates;
+    const bool monthScale = m_scale == MonthScale;
+    const int count = m_datesToAdd;
+    const QList<QDate> &outermost = monthScale ? m_firstDayOfMonthDates : m_startDates;
     if (count <= 0 || (outermost.isEmpty() && !startFrom.isValid()))
         return;
 
     const int direction = atEnd ? 1 : -1;
+    const int firstDayOfWeek = m_locale.firstDayOfWeek();
     // In the order they are made: away from the existing rows.
     QList<QDate> anchors;
     QList<QDate> monthStarts;
@@ -135,7 +101,7 @@ void InfiniteCalendarViewModelPrivate::addRows(bool atEnd, const QDate &startFro
     for (int i = 0; i < count; ++i) {
         QDate date;
         if (i == 0 && startFrom.isValid()) {
-            date = scale == InfiniteCalendarViewModel::WeekScale ? weekStart(startFrom) : startFrom;
+            date = m_scale == WeekScale ? CalendarWeek::weekStart(startFrom, firstDayOfWeek) : startFrom;
         } else {
             date = step(previous, direction);
             // The calendar's range ends somewhere; stop there instead of wrapping around.
@@ -143,8 +109,8 @@ void InfiniteCalendarViewModelPrivate::addRows(bool atEnd, const QDate &startFro
                 break;
         }
         if (monthScale) {
-            const QDate start = monthRowStart(date);
-            if (atEnd && maximumDate.isValid() && start.startOfDay() > maximumDate)
+            const QDate start = CalendarWeek::weekStartBefore(date, firstDayOfWeek);
+            if (atEnd && m_maximumDate.isValid() && start.startOfDay() > m_maximumDate)
                 break;
             monthStarts.append(start);
         }
@@ -154,114 +120,111 @@ void InfiniteCalendarViewModelPrivate::addRows(bool atEnd, const QDate &startFro
     if (anchors.isEmpty())
         return;
 
-    const int first = atEnd ? int(startDates.size()) : 0;
-    if (!resetting)
-        q->beginInsertRows(QModelIndex(), first, first + int(anchors.size()) - 1);
+    const int first = atEnd ? int(m_startDates.size()) : 0;
+    if (!m_resetting)
+        beginInsertRows(QModelIndex(), first, first + int(anchors.size()) - 1);
     if (atEnd) {
-        startDates.append(monthScale ? monthStarts : anchors);
+        m_startDates.append(monthScale ? monthStarts : anchors);
         if (monthScale)
-            firstDayOfMonthDates.append(anchors);
+            m_firstDayOfMonthDates.append(anchors);
     } else {
         // One at a time: the list keeps room at its front, so each costs the same however
         // long it is.
         for (qsizetype i = 0; i < anchors.size(); ++i) {
-            startDates.prepend(monthScale ? monthStarts.at(i) : anchors.at(i));
+            m_startDates.prepend(monthScale ? monthStarts.at(i) : anchors.at(i));
             if (monthScale)
-                firstDayOfMonthDates.prepend(anchors.at(i));
+                m_firstDayOfMonthDates.prepend(anchors.at(i));
         }
     }
-    if (!resetting)
-        q->endInsertRows();
+    if (!m_resetting)
+        endInsertRows();
 }
 
-void InfiniteCalendarViewModelPrivate::warnUnknownRole(const char *prefix, int role) const
+void InfiniteCalendarViewModel::warnUnknownRole(const char *prefix, int role) const
 {
     QByteArray message(prefix);
-    if (const char *key = QMetaEnum::fromType<InfiniteCalendarViewModel::Roles>().valueToKey(role))
+    if (const char *key = QMetaEnum::fromType<Roles>().valueToKey(role))
         message += ' ' + QByteArray(key);
-    qWarning("%s", message.constData());
+    qCWarning(lcDateAndTime, "%s", message.constData());
 }
 
 InfiniteCalendarViewModel::InfiniteCalendarViewModel(QObject *parent)
     : QAbstractListModel(parent)
-    , d(std::make_unique<InfiniteCalendarViewModelPrivate>(this))
 {
 }
 
-InfiniteCalendarViewModel::~InfiniteCalendarViewModel() = default;
-
 int InfiniteCalendarViewModel::datesToAdd() const
 {
-    return d->datesToAdd;
+    return m_datesToAdd;
 }
 
 void InfiniteCalendarViewModel::setDatesToAdd(int count)
 {
-    d->datesToAdd = count;
+    m_datesToAdd = count;
     Q_EMIT datesToAddChanged();
 }
 
 int InfiniteCalendarViewModel::scale() const
 {
-    return d->scale;
+    return m_scale;
 }
 
 void InfiniteCalendarViewModel::setScale(int scale)
 {
     beginResetModel();
-    d->startDates.clear();
-    d->firstDayOfMonthDates.clear();
-    d->scale = scale;
-    d->resetting = true;
-    d->setupModel();
-    d->resetting = false;
+    m_startDates.clear();
+    m_firstDayOfMonthDates.clear();
+    m_scale = scale;
+    m_resetting = true;
+    setupModel();
+    m_resetting = false;
     Q_EMIT scaleChanged();
     endResetModel();
 }
 
 QDateTime InfiniteCalendarViewModel::currentDate() const
 {
-    return d->currentDate;
+    return m_currentDate;
 }
 
 void InfiniteCalendarViewModel::setCurrentDate(const QDateTime &date)
 {
-    if (d->currentDate == date)
+    if (m_currentDate == date)
         return;
     // The rows stay; the date takes effect when they are next set up.
-    d->currentDate = date;
+    m_currentDate = date;
     Q_EMIT currentDateChanged();
 }
 
 QDateTime InfiniteCalendarViewModel::minimumDate() const
 {
-    return d->minimumDate;
+    return m_minimumDate;
 }
 
 void InfiniteCalendarViewModel::setMinimumDate(const QDateTime &date)
 {
-    if (d->minimumDate == date)
+    if (m_minimumDate == date)
         return;
-    d->minimumDate = date;
+    m_minimumDate = date;
     Q_EMIT minimumDateChanged();
 }
 
 QDateTime InfiniteCalendarViewModel::maximumDate() const
 {
-    return d->maximumDate;
+    return m_maximumDate;
 }
 
 void InfiniteCalendarViewModel::setMaximumDate(const QDateTime &date)
 {
-    if (d->maximumDate == date)
+    if (m_maximumDate == date)
         return;
-    d->maximumDate = date;
+    m_maximumDate = date;
     Q_EMIT maximumDateChanged();
 }
 
 void InfiniteCalendarViewModel::addDates(bool atEnd, const QDateTime &startFrom)
 {
-    d->addRows(atEnd, startFrom.date());
+    addRows(atEnd, startFrom.date());
 }
 
 void InfiniteCalendarViewModel::classBegin()
@@ -270,14 +233,14 @@ void InfiniteCalendarViewModel::classBegin()
 
 void InfiniteCalendarViewModel::componentComplete()
 {
-    d->completed = true;
-    d->setupModel();
+    m_completed = true;
+    setupModel();
 }
 
 int InfiniteCalendarViewModel::rowCount(const QModelIndex &parent) const
 {
     // A list: no index has rows below it.
-    return parent.isValid() ? 0 : int(d->startDates.size());
+    return parent.isValid() ? 0 : int(m_startDates.size());
 }
 
 QVariant InfiniteCalendarViewModel::data(const QModelIndex &index, int role) const
@@ -287,8 +250,8 @@ QVariant InfiniteCalendarViewModel::data(const QModelIndex &index, int role) con
         return {};
     const int row = index.row();
 
-    if (d->scale == MonthScale && role != StartDateRole) {
-        const QDate firstDay = d->firstDayOfMonthDates.at(row);
+    if (m_scale == MonthScale && role != StartDateRole) {
+        const QDate firstDay = m_firstDayOfMonthDates.at(row);
         switch (role) {
         case FirstDayOfMonthRole:
             return firstDay.startOfDay();
@@ -297,12 +260,12 @@ QVariant InfiniteCalendarViewModel::data(const QModelIndex &index, int role) con
         case SelectedYearRole:
             return firstDay.year();
         default:
-            d->warnUnknownRole("Unknown role for firstDay:", role);
+            warnUnknownRole("Unknown role for firstDay:", role);
             return {};
         }
     }
 
-    const QDate start = d->startDates.at(row);
+    const QDate start = m_startDates.at(row);
     switch (role) {
     case StartDateRole:
         return start.startOfDay();
@@ -313,7 +276,7 @@ QVariant InfiniteCalendarViewModel::data(const QModelIndex &index, int role) con
     case SelectedYearRole:
         return start.year();
     default:
-        d->warnUnknownRole("Unknown role for startdate:", role);
+        warnUnknownRole("Unknown role for startdate:", role);
         return {};
     }
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QDate>
 #include <QDateTime>
+#include <QList>
+#include <QLocale>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
-
-#include <memory>
-
-class InfiniteCalendarViewModelPrivate;
 
 // An open-ended list of periods (weeks, months, years or decades, one per row) set up around
 // currentDate when QML completes the object, and grown on demand at either end, so that a view
@@ -41,7 +40,6 @@ public:
     Q_ENUM(Roles)
 
     explicit InfiniteCalendarViewModel(QObject *parent = nullptr);
-    ~InfiniteCalendarViewModel() override;
 
     // Rows each growth step adds; the change signal follows every write.
     int datesToAdd() const;
@@ -77,6 +75,24 @@ Q_SIGNALS:
     void maximumDateChanged();
 
 private:
-    friend class InfiniteCalendarViewModelPrivate;
-    std::unique_ptr<InfiniteCalendarViewModelPrivate> d;
+    // Rows are dates, not date-times: the start of a day is computed when a row is read, since
+    // midnight does not exist on every day in every time zone.
+    void setupModel();
+    void addRows(bool atEnd, const QDate &startFrom);
+    QDate step(const QDate &date, int direction) const;
+    void warnUnknownRole(const char *prefix, int role) const;
+
+    int m_datesToAdd = 10;
+    int m_scale = MonthScale;
+    QDateTime m_currentDate;
+    QDateTime m_minimumDate;
+    QDateTime m_maximumDate;
+    QList<QDate> m_startDates;
+    // Month scale only, parallel to m_startDates.
+    QList<QDate> m_firstDayOfMonthDates;
+    // As at construction: its first day of the week starts the week and month rows.
+    QLocale m_locale;
+    bool m_completed = false;
+    // Views see a reset as one change; inserts inside it are not announced.
+    bool m_resetting = false;
 };

@@ -1,164 +1,127 @@
 #include "monthmodel.h"
 
-#include <QCalendar>
-#include <QLocale>
+#include "calendarweek.h"
 
 #include <limits>
-#include <optional>
 
 namespace
 {
 constexpr int kCellCount = 42;
-constexpr int kDaysInWeek = 7;
 }
 
-class MonthModelPrivate
-{
-public:
-    struct Cell {
-        int dayNumber = 0;
-        bool sameMonth = false;
-        QDate date;
-    };
-
-    // The year `step` (±1) years away, skipping a year zero the calendar does not have; none
-    // past the range of int.
-    std::optional<int> neighbourYear(int year, int step) const;
-    Cell cell(int row) const;
-
-    QCalendar calendar;
-    QLocale locale;
-    int year = 0;
-    int month = 0;
-    QDate selected;
-};
-
-std::optional<int> MonthModelPrivate::neighbourYear(int year, int step) const
+std::optional<int> MonthModel::neighbourYear(int year, int step) const
 {
     qint64 result = qint64(year) + step;
-    if (result == 0 && !calendar.hasYearZero())
+    if (result == 0 && !m_calendar.hasYearZero())
         result += step;
     if (result < std::numeric_limits<int>::min() || result > std::numeric_limits<int>::max())
         return std::nullopt;
     return int(result);
 }
 
-MonthModelPrivate::Cell MonthModelPrivate::cell(int row) const
+MonthModel::Cell MonthModel::cell(int row) const
 {
-    const int firstDayOfWeek = locale.firstDayOfWeek();
-    const QDate first = calendar.dateFromParts(year, month, 1);
-    int leading = calendar.dayOfWeek(first) - firstDayOfWeek;
-    // A month that starts on the first day of the week still opens with a whole week before it.
-    if (leading < 2)
-        leading += kDaysInWeek;
-    const int length = calendar.daysInMonth(month, year);
+    const QDate first = m_calendar.dateFromParts(m_year, m_month, 1);
+    const int leading = CalendarWeek::leadingDays(m_calendar.dayOfWeek(first), m_locale.firstDayOfWeek());
+    const int length = m_calendar.daysInMonth(m_month, m_year);
 
     Cell cell;
     cell.sameMonth = row >= leading && row < leading + length;
     // A month outside the calendar has no neighbours either.
     const bool known = first.isValid();
     if (row < leading) {
-        const std::optional<int> previousYear = month == 1 ? neighbourYear(year, -1) : std::optional<int>(year);
-        const int previousMonth = previousYear && month == 1 ? calendar.monthsInYear(*previousYear) : month - 1;
-        const int previousLength = previousYear ? calendar.daysInMonth(previousMonth, *previousYear) : 0;
+        const std::optional<int> previousYear = m_month == 1 ? neighbourYear(m_year, -1) : std::optional<int>(m_year);
+        const int previousMonth = previousYear && m_month == 1 ? m_calendar.monthsInYear(*previousYear) : m_month - 1;
+        const int previousLength = previousYear ? m_calendar.daysInMonth(previousMonth, *previousYear) : 0;
         cell.dayNumber = row - leading + previousLength + 1;
         if (known && previousYear)
-            cell.date = calendar.dateFromParts(*previousYear, previousMonth, cell.dayNumber);
+            cell.date = m_calendar.dateFromParts(*previousYear, previousMonth, cell.dayNumber);
     } else if (cell.sameMonth) {
         cell.dayNumber = row - leading + 1;
-        cell.date = calendar.dateFromParts(year, month, cell.dayNumber);
+        cell.date = m_calendar.dateFromParts(m_year, m_month, cell.dayNumber);
     } else {
-        const bool lastMonth = month == calendar.monthsInYear(year);
-        const std::optional<int> nextYear = lastMonth ? neighbourYear(year, 1) : std::optional<int>(year);
+        const bool lastMonth = m_month == m_calendar.monthsInYear(m_year);
+        const std::optional<int> nextYear = lastMonth ? neighbourYear(m_year, 1) : std::optional<int>(m_year);
         cell.dayNumber = row - leading - length + 1;
         if (known && nextYear)
-            cell.date = calendar.dateFromParts(*nextYear, lastMonth ? 1 : month + 1, cell.dayNumber);
+            cell.date = m_calendar.dateFromParts(*nextYear, lastMonth ? 1 : m_month + 1, cell.dayNumber);
     }
     return cell;
 }
 
 MonthModel::MonthModel(QObject *parent)
     : QAbstractListModel(parent)
-    , d(std::make_unique<MonthModelPrivate>())
 {
     goToday();
-    d->selected = QDate::currentDate();
+    m_selected = QDate::currentDate();
 }
-
-MonthModel::~MonthModel() = default;
 
 int MonthModel::year() const
 {
-    return d->year;
+    return m_year;
 }
 
 void MonthModel::setYear(int year)
 {
-    if (d->year == year)
+    if (m_year == year)
         return;
-    d->year = year;
+    m_year = year;
     Q_EMIT yearChanged();
     Q_EMIT dataChanged(index(0), index(kCellCount - 1), {});
 
-    if (!d->selected.isValid())
+    if (!m_selected.isValid())
         return;
-    const QCalendar::YearMonthDay parts = d->calendar.partsFromDate(d->selected);
-    const int day = qMin(parts.day, d->calendar.daysInMonth(parts.month, year));
-    setSelected(d->calendar.dateFromParts(year, parts.month, day));
+    const QCalendar::YearMonthDay parts = m_calendar.partsFromDate(m_selected);
+    const int day = qMin(parts.day, m_calendar.daysInMonth(parts.month, year));
+    setSelected(m_calendar.dateFromParts(year, parts.month, day));
 }
 
 int MonthModel::month() const
 {
-    return d->month;
+    return m_month;
 }
 
 void MonthModel::setMonth(int month)
 {
-    if (d->month == month)
+    if (m_month == month)
         return;
-    d->month = month;
+    m_month = month;
     Q_EMIT monthChanged();
     Q_EMIT dataChanged(index(0), index(kCellCount - 1), {});
 
-    if (!d->selected.isValid())
+    if (!m_selected.isValid())
         return;
-    const QCalendar::YearMonthDay parts = d->calendar.partsFromDate(d->selected);
-    const int day = qMin(parts.day, d->calendar.daysInMonth(month, parts.year));
-    setSelected(d->calendar.dateFromParts(parts.year, month, day));
+    const QCalendar::YearMonthDay parts = m_calendar.partsFromDate(m_selected);
+    const int day = qMin(parts.day, m_calendar.daysInMonth(month, parts.year));
+    setSelected(m_calendar.dateFromParts(parts.year, month, day));
 }
 
 QStringList MonthModel::weekDays() const
 {
-    const int firstDayOfWeek = d->locale.firstDayOfWeek();
-    const QLocale locale;
-    QStringList names;
-    names.reserve(kDaysInWeek);
-    for (int i = 0; i < kDaysInWeek; ++i)
-        names.append(locale.standaloneDayName((firstDayOfWeek - 1 + i) % kDaysInWeek + 1, QLocale::NarrowFormat));
-    return names;
+    return CalendarWeek::narrowDayNames(m_locale.firstDayOfWeek());
 }
 
 QDate MonthModel::selected() const
 {
-    return d->selected;
+    return m_selected;
 }
 
 void MonthModel::setSelected(const QDate &selected)
 {
-    if (d->selected == selected)
+    if (m_selected == selected)
         return;
-    d->selected = selected;
+    m_selected = selected;
     Q_EMIT selectedChanged();
     Q_EMIT dataChanged(index(0), index(kCellCount - 1), {IsSelectedRole});
 }
 
 void MonthModel::next()
 {
-    if (d->month != d->calendar.monthsInYear(d->year)) {
-        setMonth(d->month + 1);
+    if (m_month != m_calendar.monthsInYear(m_year)) {
+        setMonth(m_month + 1);
         return;
     }
-    const std::optional<int> nextYear = d->neighbourYear(d->year, 1);
+    const std::optional<int> nextYear = neighbourYear(m_year, 1);
     if (!nextYear)
         return;
     setMonth(1);
@@ -167,20 +130,20 @@ void MonthModel::next()
 
 void MonthModel::previous()
 {
-    if (d->month != 1) {
-        setMonth(d->month - 1);
+    if (m_month != 1) {
+        setMonth(m_month - 1);
         return;
     }
-    const std::optional<int> previousYear = d->neighbourYear(d->year, -1);
+    const std::optional<int> previousYear = neighbourYear(m_year, -1);
     if (!previousYear)
         return;
     setYear(*previousYear);
-    setMonth(d->calendar.monthsInYear(*previousYear));
+    setMonth(m_calendar.monthsInYear(*previousYear));
 }
 
 void MonthModel::goToday()
 {
-    const QCalendar::YearMonthDay today = d->calendar.partsFromDate(QDate::currentDate());
+    const QCalendar::YearMonthDay today = m_calendar.partsFromDate(QDate::currentDate());
     setMonth(today.month);
     setYear(today.year);
 }
@@ -200,18 +163,18 @@ QVariant MonthModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case DayNumberRole:
-        return d->cell(index.row()).dayNumber;
+        return cell(index.row()).dayNumber;
     case SameMonthRole:
-        return d->cell(index.row()).sameMonth;
+        return cell(index.row()).sameMonth;
     case DateRole:
         // The start of the day, not midnight, which some time zones skip.
-        return d->cell(index.row()).date.startOfDay();
+        return cell(index.row()).date.startOfDay();
     case IsSelectedRole: {
-        const QDate date = d->cell(index.row()).date;
-        return date.isValid() && date == d->selected;
+        const QDate date = cell(index.row()).date;
+        return date.isValid() && date == m_selected;
     }
     case IsTodayRole:
-        return d->cell(index.row()).date == QDate::currentDate();
+        return cell(index.row()).date == QDate::currentDate();
     default:
         return {};
     }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QCalendar>
 #include <QDate>
+#include <QLocale>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
-
-class MonthModelPrivate;
+#include <optional>
 
 // The 42 day cells of one month as a calendar page shows them: six weeks starting on the
 // locale's first day of the week, with the last days of the month before and the first days
@@ -30,7 +30,6 @@ public:
     };
 
     explicit MonthModel(QObject *parent = nullptr);
-    ~MonthModel() override;
 
     int year() const;
     // The selection keeps its month and day, capped at the month's length.
@@ -58,5 +57,21 @@ Q_SIGNALS:
     void selectedChanged();
 
 private:
-    std::unique_ptr<MonthModelPrivate> d;
+    struct Cell {
+        int dayNumber = 0;
+        bool sameMonth = false;
+        QDate date;
+    };
+
+    // The year `step` (±1) years away, skipping a year zero the calendar does not have; none
+    // past the range of int.
+    std::optional<int> neighbourYear(int year, int step) const;
+    Cell cell(int row) const;
+
+    QCalendar m_calendar;
+    // As at construction: its first day of the week lays out the cells.
+    QLocale m_locale;
+    int m_year = 0;
+    int m_month = 0;
+    QDate m_selected;
 };

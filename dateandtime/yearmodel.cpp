@@ -4,36 +4,28 @@
 #include <QDate>
 #include <QLocale>
 
-class YearModelPrivate
-{
-public:
-    int year = QDate::currentDate().year();
-};
-
 YearModel::YearModel(QObject *parent)
     : QAbstractListModel(parent)
-    , d(std::make_unique<YearModelPrivate>())
+    , m_year(QDate::currentDate().year())
 {
 }
 
-YearModel::~YearModel() = default;
-
 int YearModel::year() const
 {
-    return d->year;
+    return m_year;
 }
 
 void YearModel::setYear(int year)
 {
-    if (d->year == year)
+    if (m_year == year)
         return;
     const QCalendar calendar;
     // Views keep their rows when the month count stays, which it does for every valid year.
-    if (calendar.monthsInYear(d->year) == calendar.monthsInYear(year)) {
-        d->year = year;
+    if (calendar.monthsInYear(m_year) == calendar.monthsInYear(year)) {
+        m_year = year;
     } else {
         beginResetModel();
-        d->year = year;
+        m_year = year;
         endResetModel();
     }
     Q_EMIT yearChanged();
@@ -43,7 +35,7 @@ int YearModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    return QCalendar().monthsInYear(d->year);
+    return QCalendar().monthsInYear(m_year);
 }
 
 QVariant YearModel::data(const QModelIndex &index, int role) const

@@ -3,10 +3,6 @@
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
-
-class YearModelPrivate;
-
 // The months of one year, one row per month, shown by their short names in the default locale.
 class YearModel : public QAbstractListModel
 {
@@ -16,7 +12,6 @@ class YearModel : public QAbstractListModel
 
 public:
     explicit YearModel(QObject *parent = nullptr);
-    ~YearModel() override;
 
     int year() const;
     void setYear(int year);
@@ -28,5 +23,5 @@ Q_SIGNALS:
     void yearChanged();
 
 private:
-    std::unique_ptr<YearModelPrivate> d;
+    int m_year;
 };

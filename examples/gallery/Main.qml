@@ -18,6 +18,8 @@ Tavinoro.ApplicationWindow {
         { name: "about", title: "About the gallery", source: "pages/AboutGalleryPage.qml" },
         { name: "aboutovo", title: "About Ovo", source: "pages/AboutOvoGalleryPage.qml" },
         { name: "filesandpasswords", title: "Files and passwords", source: "pages/FileAndPasswordRowsPage.qml" },
+        { name: "datepickers", title: "Date and time pickers", source: "pages/DatePickersPage.qml" },
+        { name: "datetimerows", title: "Date and time rows", source: "pages/DateTimeRowsPage.qml" },
         { name: "application", title: "Application framework", source: "pages/ApplicationPage.qml" },
         { name: "media", title: "Media", source: "pages/MediaPage.qml" },
     ]

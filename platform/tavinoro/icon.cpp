@@ -72,6 +72,13 @@ const QHash<QString, QString> &freedesktopNames()
         {QStringLiteral("arrow-right-symbolic"), QStringLiteral("go-next-symbolic")},
         {QStringLiteral("applications-development-symbolic"), QStringLiteral("applications-engineering-symbolic")},
         {QStringLiteral("document-open-folder-symbolic"), QStringLiteral("folder-open-symbolic")},
+        {QStringLiteral("go-previous-view-symbolic"), QStringLiteral("go-previous-symbolic")},
+        {QStringLiteral("go-next-view-symbolic"), QStringLiteral("go-next-symbolic")},
+        {QStringLiteral("go-jump-today-symbolic"), QStringLiteral("go-jump-symbolic")},
+        {QStringLiteral("view-calendar-symbolic"), QStringLiteral("x-office-calendar-symbolic")},
+        {QStringLiteral("clock-symbolic"), QStringLiteral("preferences-system-time-symbolic")},
+        {QStringLiteral("dialog-cancel-symbolic"), QStringLiteral("window-close-symbolic")},
+        {QStringLiteral("dialog-ok-apply-symbolic"), QStringLiteral("object-select-symbolic")},
     };
     return names;
 }

@@ -127,6 +127,13 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale::c());
     }
 
+    // Known by name as soon as the module's library is loaded, before anything uses them.
+    void enumerationsAreMetaTypes()
+    {
+        QVERIFY(QMetaType::fromName("InfiniteCalendarViewModel::Scale").isValid());
+        QVERIFY(QMetaType::fromName("InfiniteCalendarViewModel::Roles").isValid());
+    }
+
     void defaults()
     {
         Model model;

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
@@ -109,6 +110,19 @@ private:
     QStringList m_urls;
 };
 
+// What a test changes of the application that QML cannot: `testSupport` in every test file.
+class TestSupport : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // The default locale, which Qt.locale() and the native models read when they are made;
+    // create the items under test after the switch.
+    Q_INVOKABLE void setLocale(const QString &name) { QLocale::setDefault(QLocale(name)); }
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -126,6 +140,7 @@ public Q_SLOTS:
         engine->addImportPath(QStringLiteral(VELMORA_QML_BUILD_DIR));
         QObject::connect(engine, &QQmlEngine::warnings, engine, &reportEngineWarnings);
         engine->setNetworkAccessManagerFactory(&g_offlineNetwork);
+        engine->rootContext()->setContextProperty(QStringLiteral("testSupport"), new TestSupport(engine));
 #ifdef VELMORA_HAVE_I18N
         engine->rootContext()->setContextObject(new YLocalizedContext(engine));
 #endif
