@@ -1,18 +1,31 @@
 import QtQuick
 import org.ovo.tavinoro as Tavinoro
-import "private"
 
-// The framework's main window.
+// The framework's main window: its pages in a page row, drawers at its edges.
 Tavinoro.AbstractApplicationWindow {
     id: root
+
+    // A drawer that is not modal takes its width from the pages while it is open.
+    property Tavinoro.OverlayDrawer globalDrawer: null
+    property Tavinoro.OverlayDrawer contextDrawer: null
+    property bool controlsVisible: true
+
+    // Shown only while it holds a page, so that the window's own items stay reachable.
+    readonly property Tavinoro.PageRow pageStack: Tavinoro.PageRow {
+        parent: root.contentItem
+        anchors.fill: parent
+        anchors.leftMargin: root.__drawerSpace(root.globalDrawer, Qt.LeftEdge) + root.__drawerSpace(root.contextDrawer, Qt.LeftEdge)
+        anchors.rightMargin: root.__drawerSpace(root.globalDrawer, Qt.RightEdge) + root.__drawerSpace(root.contextDrawer, Qt.RightEdge)
+        z: 1
+        visible: depth > 0 || layers.depth > 1
+    }
 
     width: 800
     height: 600
     title: Application.displayName
     color: Tavinoro.Theme.backgroundColor
 
-    // Pages shown as dialog layers over the window.
-    readonly property PageStack pageStack: PageStack {
-        overlay: root.overlay
+    function __drawerSpace(drawer, edge) {
+        return drawer && !drawer.modal && drawer.edge === edge ? Math.round(drawer.width * drawer.position) : 0
     }
 }
