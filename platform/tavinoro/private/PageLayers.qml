@@ -10,8 +10,9 @@ Item {
     required property var row
 
     readonly property int depth: __layers.length + 1
-    // True while a layer comes in.
-    readonly property bool busy: __busy
+    // True while a layer comes in. An alias, not a binding: whoever watches it may push the
+    // next layer as it changes.
+    readonly property alias busy: root.__busy
     // The page of the top layer, null while there is none.
     readonly property Item currentItem: __layers.length > 0 ? __layers[__layers.length - 1].page : null
     // The pages of the layers, bottom to top.

@@ -1,0 +1,185 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import org.ovo.tavinoro as Tavinoro
+import org.ovo.velmora.formcard as FormCard
+import org.ovo.velmora.settings
+
+// The phone form of a ConfigurationView: a page of the modules as form rows, grouped by
+// category; a row shows its module's page over the window's pages. Each module's page is
+// made the first time it is chosen and kept while this page lives.
+FormCard.FormCardPage {
+    id: root
+
+    // The moduleId whose page is shown at once; '' for none.
+    required property string defaultModule
+    required property list<ConfigurationModule> modules
+    // The main window, whose page layers show the modules' pages.
+    required property Tavinoro.ApplicationWindow window
+    // Pages made so far, by moduleId; without a prototype, so that any id is just a key.
+    property var pageCache: Object.create(null)
+    property bool initDone: false
+
+    // The module's page, made on first use; null, with a console error, when it cannot be
+    // made. A failure is not kept: the next request tries again.
+    function pageForModule(module: ConfigurationModule): var {
+        const cached = pageCache[module.moduleId]
+        if (cached)
+            return cached
+        const component = root.__call(module.page)
+        if (!component) {
+            console.error("Unable to create component for moduleId", module.moduleId)
+            return null
+        }
+        if (component.status === Component.Error) {
+            console.error(component.errorString())
+            return null
+        }
+        const page = component.createObject(root, root.__call(module.initialProperties))
+        if (!page) {
+            console.error(component.errorString())
+            return null
+        }
+        if (page.title === "")
+            page.title = module.text
+        pageCache[module.moduleId] = page
+        return page
+    }
+
+    function getModuleByName(moduleId: string): ConfigurationModule {
+        for (let i = 0; i < modules.length; ++i) {
+            if (modules[i].moduleId == moduleId) // qmllint disable compiler
+                return modules[i]
+        }
+        return null
+    }
+
+    title: i18ndc("vel-mora6", "@title", "Settings") // qmllint disable unqualified
+
+    Connections {
+        target: root.window ? root.window.pageStack.layers : null
+
+        function onBusyChanged() {
+            if (root.initDone || root.window.pageStack.layers.busy)
+                return
+            const module = root.getModuleByName(root.defaultModule)
+            if (module)
+                root.window.pageStack.layers.push(root.pageForModule(module))
+            root.initDone = true
+        }
+    }
+
+    FormCard.FormCard {
+        Layout.fillWidth: true
+        Layout.topMargin: Tavinoro.Units.gridUnit
+
+        FormCard.AbstractFormDelegate {
+            Layout.fillWidth: true
+            topPadding: Tavinoro.Units.smallSpacing
+            bottomPadding: Tavinoro.Units.smallSpacing
+            background: null
+            contentItem: Tavinoro.SearchField {
+                autoAccept: true
+                background: null
+                onAccepted: root.__filterText = text.toLowerCase()
+            }
+        }
+    }
+
+    Repeater {
+        model: root.__groups
+
+        delegate: ColumnLayout {
+            id: group
+
+            required property var modelData
+
+            Layout.fillWidth: true
+            spacing: 0
+
+            FormCard.FormHeader {
+                title: group.modelData.category === "_main_category"
+                       ? i18ndc("vel-mora6", "@title:group", "Settings") // qmllint disable unqualified
+                       : group.modelData.category
+            }
+
+            FormCard.FormCard {
+                Repeater {
+                    model: group.modelData.modules
+
+                    delegate: ColumnLayout {
+                        id: entry
+
+                        required property int index
+                        required property ConfigurationModule modelData
+
+                        Layout.fillWidth: true
+                        spacing: 0
+
+                        FormCard.FormDelegateSeparator {
+                            visible: entry.index > 0
+                            below: row
+                        }
+
+                        FormCard.AbstractFormDelegate {
+                            id: row
+
+                            text: entry.modelData.text
+                            onClicked: root.window.pageStack.layers.push(root.pageForModule(entry.modelData)) // qmllint disable unqualified
+
+                            contentItem: RowLayout {
+                                spacing: 0
+
+                                Tavinoro.Icon {
+                                    Layout.rightMargin: Tavinoro.Units.largeSpacing
+                                    implicitWidth: Tavinoro.Units.iconSizes.medium
+                                    implicitHeight: Tavinoro.Units.iconSizes.medium
+                                    source: entry.modelData.icon.name
+                                }
+
+                                QQC2.Label {
+                                    Layout.fillWidth: true
+                                    text: entry.modelData.text
+                                    elide: Text.ElideRight
+                                }
+
+                                Tavinoro.Icon {
+                                    Layout.alignment: Qt.AlignRight
+                                    implicitWidth: Math.round(Tavinoro.Units.iconSizes.small * 0.75)
+                                    implicitHeight: Math.round(Tavinoro.Units.iconSizes.small * 0.75)
+                                    source: "arrow-right"
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    property string __filterText: ""
+
+    // A module's page and initialProperties are functions held in properties.
+    function __call(moduleFunction: var): var {
+        return moduleFunction()
+    }
+
+    // The shown modules by category, the categories in the order they first occur.
+    readonly property var __groups: {
+        const groups = []
+        const byCategory = new Map()
+        for (let i = 0; i < modules.length; ++i) {
+            const module = modules[i]
+            if (!module.visible || (__filterText !== "" && !module.text.toLowerCase().includes(__filterText)))
+                continue
+            let group = byCategory.get(module.category)
+            if (!group) {
+                group = { category: module.category, modules: [] }
+                byCategory.set(module.category, group)
+                groups.push(group)
+            }
+            group.modules.push(module)
+        }
+        return groups
+    }
+}

@@ -1,0 +1,169 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import org.ovo.tavinoro as Tavinoro
+import org.ovo.velmora.delegates as Delegates
+import org.ovo.velmora.settings
+
+// The desktop form of a ConfigurationView: a window with the list of modules in a drawer
+// that stays open, beside the page of the module chosen. Each module's page is made the
+// first time it is chosen and kept while the window lives.
+Tavinoro.ApplicationWindow {
+    id: root
+
+    // The moduleId shown first; '' (or one that no module has) for the first module.
+    required property string defaultModule
+    required property list<ConfigurationModule> modules
+    // Pages made so far, by moduleId; without a prototype, so that any id is just a key.
+    property var pageCache: Object.create(null)
+
+    // The module's page, made on first use; null, with a console error, when it cannot be
+    // made. A failure is not kept: the next request tries again.
+    function pageForModule(module: ConfigurationModule): var {
+        const cached = pageCache[module.moduleId]
+        if (cached)
+            return cached
+        const component = __call(module.page)
+        if (!component) {
+            console.error("Unable to create component for moduleId", module.moduleId)
+            return null
+        }
+        if (component.status === Component.Error) {
+            console.error("Unable to create component for moduleId: \"" + module.moduleId + "\". Error: "
+                          + component.errorString())
+            return null
+        }
+        const page = component.createObject(root, __call(module.initialProperties))
+        if (!page) {
+            console.error("Unable to create component for moduleId: \"" + module.moduleId + "\". Error: "
+                          + component.errorString())
+            return null
+        }
+        if (page.title === "")
+            page.title = module.text
+        pageCache[module.moduleId] = page
+        return page
+    }
+
+    function getModuleByName(moduleId: string): ConfigurationModule {
+        for (let i = 0; i < modules.length; ++i) {
+            if (modules[i].moduleId == moduleId) // qmllint disable compiler
+                return modules[i]
+        }
+        return null
+    }
+
+    visible: true
+    pageStack.columnWidth: Tavinoro.Units.gridUnit * 13
+    pageStack.popHiddenPages: true
+    pageStack.globalToolBar.style: Tavinoro.ApplicationHeaderStyle.ToolBar
+    pageStack.globalToolBar.showNavigationButtons: pageStack.depth > 1 ? Tavinoro.ApplicationHeaderStyle.ShowBackButton
+                                                                       : Tavinoro.ApplicationHeaderStyle.NoNavigationButtons
+
+    Shortcut {
+        sequence: "Escape"
+        onActivated: root.close()
+    }
+
+    globalDrawer: Tavinoro.OverlayDrawer {
+        edge: Application.layoutDirection === Qt.RightToLeft ? Qt.RightEdge : Qt.LeftEdge
+        modal: false
+        drawerOpen: true
+        width: Tavinoro.Units.gridUnit * 13
+        Tavinoro.OverlayZStacking.layer: Tavinoro.OverlayZStacking.Drawer
+        z: Tavinoro.OverlayZStacking.z
+        Tavinoro.Theme.colorSet: Tavinoro.Theme.View
+        Tavinoro.Theme.inherit: false
+        leftPadding: 0
+        rightPadding: 0
+        topPadding: 0
+        bottomPadding: 0
+
+        contentItem: ColumnLayout {
+            spacing: 0
+
+            QQC2.ToolBar {
+                Layout.fillWidth: true
+                Layout.preferredHeight: root.pageStack.globalToolBar.preferredHeight
+                padding: 3
+                visible: !Tavinoro.Settings.isMobile
+
+                contentItem: Tavinoro.SearchField {
+                    onTextChanged: root.__filterText = text.toLowerCase()
+                }
+            }
+
+            QQC2.ScrollView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                ListView {
+                    property string filterText: root.__filterText
+                    property bool initDone: false
+                    readonly property list<ConfigurationModule> __shownModules: Array.from(root.modules).filter(
+                        module => module.visible && (filterText === "" || module.text.toLowerCase().includes(filterText)))
+
+                    // Follows the shown module through filtering, wherever hidden modules put
+                    // it; -1 while it is not listed.
+                    currentIndex: Array.from(__shownModules).indexOf(root.__currentModule)
+                    model: __shownModules
+
+                    delegate: Delegates.RoundedItemDelegate {
+                        required property ConfigurationModule modelData
+
+                        text: modelData.text
+                        icon.name: modelData.icon.name
+                        icon.source: modelData.icon.source
+                        checked: modelData === root.__currentModule // qmllint disable unqualified
+                        highlighted: checked
+                        onClicked: root.__choose(modelData) // qmllint disable unqualified
+                    }
+
+                    onWidthChanged: {
+                        if (initDone)
+                            return
+                        initDone = true
+                        root.__showFirst()
+                    }
+                }
+            }
+        }
+    }
+
+    // The module whose page is shown.
+    property ConfigurationModule __currentModule: null
+    property string __filterText: ""
+
+    // A module's page and initialProperties are functions held in properties.
+    function __call(moduleFunction: var): var {
+        return moduleFunction()
+    }
+
+    function __showFirst() {
+        const chosen = getModuleByName(defaultModule)
+        const shown = chosen ?? (modules.length > 0 ? modules[0] : null)
+        if (!shown || !pageStack.push(pageForModule(shown)))
+            return
+        __currentModule = shown
+        if (!chosen)
+            __giveTitle(shown.text)
+    }
+
+    // A row's click; a module whose page cannot be made does not become current.
+    function __choose(module: ConfigurationModule) {
+        const page = pageForModule(module)
+        if (module === __currentModule)
+            return
+        if (!pageStack.replace(page))
+            return
+        __currentModule = module
+        __giveTitle(module.text)
+    }
+
+    // A page without a title of its own takes its module's text.
+    function __giveTitle(text: string) {
+        const page = pageStack.currentItem as Tavinoro.Page
+        if (page && page.title === "")
+            page.title = text
+    }
+}
