@@ -20,6 +20,8 @@ T.Drawer {
     height: edge === Qt.LeftEdge || edge === Qt.RightEdge ? __parentHeight : implicitHeight
     visible: drawerOpen
     interactive: modal
+    // Escape reaches a popup with the focus.
+    focus: modal
     dim: modal
     closePolicy: modal ? T.Popup.CloseOnEscape | T.Popup.CloseOnReleaseOutside : T.Popup.NoAutoClose
     padding: Tavinoro.Units.smallSpacing

@@ -131,9 +131,10 @@ T.Control {
         clip: true
     }
 
+    // From the index itself: the bindings on it may not have followed yet.
     onCurrentIndexChanged: {
         if (popHiddenPages && currentIndex >= 0)
-            __removeFrom(__lastShown + 1, null)
+            __removeFrom(Math.max(0, Math.min(currentIndex, depth - __fitting)) + __fitting, null)
     }
 
     Component.onCompleted: {
@@ -172,7 +173,7 @@ T.Control {
         const made = component.createObject(root, properties ?? {})
         const item = made as Item
         if (!item) {
-            console.warn(caller + ": not a page:", component.errorString() || made)
+            console.warn(caller + ": not a page:", component.errorString() || made || "nothing was made")
             if (made)
                 made.destroy()
             return null

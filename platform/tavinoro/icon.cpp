@@ -67,6 +67,7 @@ const QHash<QString, QString> &freedesktopNames()
         {QStringLiteral("arrow-down-symbolic"), QStringLiteral("go-down-symbolic")},
         {QStringLiteral("arrow-left-symbolic"), QStringLiteral("go-previous-symbolic")},
         {QStringLiteral("arrow-right-symbolic"), QStringLiteral("go-next-symbolic")},
+        {QStringLiteral("arrow-right"), QStringLiteral("go-next")},
     };
     return names;
 }
