@@ -15,7 +15,8 @@ T.Drawer {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
 
-    // Across the whole window along its edge.
+    // In the window's overlay, across the whole of it along the drawer's edge.
+    parent: T.Overlay.overlay
     width: edge === Qt.LeftEdge || edge === Qt.RightEdge ? implicitWidth : __parentWidth
     height: edge === Qt.LeftEdge || edge === Qt.RightEdge ? __parentHeight : implicitHeight
     visible: drawerOpen
