@@ -123,6 +123,12 @@ Tavinoro.PageRow {
                 if (__initDone || root.width < Tavinoro.Units.gridUnit * 30)
                     return
                 __initDone = true
+                // On the next turn: the list is a page of the row whose pages the first one
+                // changes, while the row is still giving the list its width.
+                Qt.callLater(__showFirstPage) // qmllint disable type
+            }
+
+            function __showFirstPage() {
                 const chosen = root.getActionByName(root.defaultPage)
                 // The row of the page shown, wherever hidden actions put it in the list.
                 if (chosen) {

@@ -192,6 +192,7 @@ T.Control {
         __columns = __columns.concat([column])
         __items = __items.concat([made.page])
         currentIndex = depth - 1
+        column.attach()
         pagePushed(made.page)
         return made.page
     }

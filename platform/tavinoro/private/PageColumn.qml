@@ -102,7 +102,9 @@ Item {
             owner.__forget(root)
     }
 
-    Component.onCompleted: {
+    // Shows the page here; called once the row counts the column, since a page that is given
+    // its size may push more pages.
+    function attach() {
         page.parent = area
         page.anchors.fill = area
         page.visible = true

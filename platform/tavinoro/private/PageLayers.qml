@@ -35,6 +35,7 @@ Item {
         __layers = __layers.concat([layer])
         __pages = __layers.map(other => other.page)
         __busy = true
+        layer.attach()
         layer.enter()
         return made.page
     }
