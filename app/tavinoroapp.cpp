@@ -51,6 +51,13 @@ bool TavinoroApp::start(QAnyStringView uri, QAnyStringView typeName, QQmlApplica
         qCWarning(lcTavinoroApp) << "start: not a module URI and a type name:" << uriText << typeText;
         return false;
     }
+    // Where Qt 6.5 looks for modules compiled into the application, last, as it does.
+    const QString resourceModules = QStringLiteral("qrc:/qt/qml");
+    QStringList importPaths = engine->importPathList();
+    if (!importPaths.contains(resourceModules)) {
+        importPaths.append(resourceModules);
+        engine->setImportPathList(importPaths);
+    }
     engine->loadData(VelmoraComponentByName::document(uriText, typeText),
                      VelmoraComponentByName::documentUrl(uriText, typeText));
 #endif

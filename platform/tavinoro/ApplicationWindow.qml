@@ -14,10 +14,14 @@ Tavinoro.AbstractApplicationWindow {
     readonly property Tavinoro.PageRow pageStack: Tavinoro.PageRow {
         parent: root.contentItem
         anchors.fill: parent
-        anchors.leftMargin: root.__drawerSpace(root.globalDrawer, Qt.LeftEdge) + root.__drawerSpace(root.contextDrawer, Qt.LeftEdge)
-        anchors.rightMargin: root.__drawerSpace(root.globalDrawer, Qt.RightEdge) + root.__drawerSpace(root.contextDrawer, Qt.RightEdge)
+        // Mirrored anchors swap their sides; the drawers' edges do not.
+        anchors.leftMargin: root.__drawersAt(root.__mirrored ? Qt.RightEdge : Qt.LeftEdge)
+        anchors.rightMargin: root.__drawersAt(root.__mirrored ? Qt.LeftEdge : Qt.RightEdge)
         z: 1
         visible: depth > 0 || layers.depth > 1
+        // Pages of a right-to-left application read from the right.
+        LayoutMirroring.enabled: root.__mirrored
+        LayoutMirroring.childrenInherit: true
     }
 
     width: 800
@@ -25,7 +29,13 @@ Tavinoro.AbstractApplicationWindow {
     title: Application.displayName
     color: Tavinoro.Theme.backgroundColor
 
+    readonly property bool __mirrored: Application.layoutDirection === Qt.RightToLeft
+
     function __drawerSpace(drawer, edge) {
         return drawer && !drawer.modal && drawer.edge === edge ? Math.round(drawer.width * drawer.position) : 0
+    }
+
+    function __drawersAt(edge) {
+        return __drawerSpace(globalDrawer, edge) + __drawerSpace(contextDrawer, edge)
     }
 }

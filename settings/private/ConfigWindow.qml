@@ -80,6 +80,9 @@ Tavinoro.ApplicationWindow {
         bottomPadding: 0
 
         contentItem: ColumnLayout {
+            // A popup does not inherit the window's direction.
+            LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+            LayoutMirroring.childrenInherit: true
             spacing: 0
 
             QQC2.ToolBar {

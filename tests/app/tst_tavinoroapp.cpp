@@ -134,6 +134,14 @@ private Q_SLOTS:
         QCOMPARE(engine->rootObjects().size(), loaded ? 1 : 0);
     }
 
+    // As Qt 6.5 finds them: a module compiled into the application.
+    void test_moduleInTheApplicationsResources()
+    {
+        const auto engine = makeEngine();
+        QVERIFY(tavinoroApp->start("VelmoraAppTest", "AppMain", engine.get()));
+        QCOMPARE(engine->rootObjects().constFirst()->property("origin").toString(), QStringLiteral("resources"));
+    }
+
     // The engine's root objects from before do not make a failed load a success.
     void test_failureAfterASuccess()
     {

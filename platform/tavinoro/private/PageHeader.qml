@@ -44,6 +44,8 @@ QQC2.ToolBar {
             Layout.fillWidth: true
             visible: !root.__page || !root.__page.titleDelegate
             level: 2
+            // Explicit, so that it mirrors with the layout.
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             text: root.__page && root.__page.title ? root.__page.title : ""
         }
