@@ -8,6 +8,8 @@
 //                                        not load, QML warns or an item of a page reaches past
 //                                        the page's edges
 //   --width PX                           the window's width, for rendering at a phone's width
+//   --quit-after-first-frame             exits once the window has drawn its first frame (the
+//                                        start-up benchmark)
 //   -reverse                             right to left
 //
 // TAVINORO_MOBILE=1 shows the phone form on a phone's screen, in tablet mode unless
@@ -190,8 +192,11 @@ int main(int argc, char *argv[])
                                     QStringLiteral("dir"));
     QCommandLineOption widthOption(QStringLiteral("width"), QStringLiteral("The window's width in pixels."),
                                    QStringLiteral("px"));
+    QCommandLineOption firstFrameOption(QStringLiteral("quit-after-first-frame"),
+                                        QStringLiteral("Exit once the window has drawn its first frame."));
     parser.addOption(renderOption);
     parser.addOption(widthOption);
+    parser.addOption(firstFrameOption);
     parser.process(app);
     bool widthOk = true;
     const int width = parser.isSet(widthOption) ? parser.value(widthOption).toInt(&widthOk) : 0;
@@ -213,9 +218,10 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(renderOption))
         return renderPages(engine, parser.value(renderOption), width, warnings);
-    if (width > 0) {
-        if (auto window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
-            window->resize(width, window->height());
-    }
+    auto window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (window && width > 0)
+        window->resize(width, window->height());
+    if (window && parser.isSet(firstFrameOption))
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return app.exec();
 }
