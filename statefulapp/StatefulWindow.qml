@@ -37,6 +37,13 @@ Tavinoro.ApplicationWindow {
         target: root.application
 
         function onOpenYCommandBarAction() {
+            if (ycommandbarLoader.active)
+                return
+            // By file, made when first asked for: the window starts without compiling it.
+            ycommandbarLoader.setSource("qrc:/qt/qml/org/ovo/velmora/statefulapp/private/YQuickCommandBarPage.qml", {
+                application: root.application,
+                parent: root.overlay
+            })
             ycommandbarLoader.active = true
         }
 
@@ -61,11 +68,10 @@ Tavinoro.ApplicationWindow {
         id: ycommandbarLoader
 
         active: false
-        sourceComponent: Private.YQuickCommandBarPage {
-            application: root.application // qmllint disable unqualified
-            parent: root.overlay // qmllint disable unqualified
-            onClosed: ycommandbarLoader.active = false // qmllint disable unqualified
+        onLoaded: {
+            const page = item as Private.YQuickCommandBarPage
+            page.closed.connect(() => { ycommandbarLoader.active = false })
+            page.open()
         }
-        onLoaded: (item as Private.YQuickCommandBarPage).open()
     }
 }

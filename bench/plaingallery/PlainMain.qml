@@ -21,6 +21,7 @@ ApplicationWindow {
 
     StackView {
         anchors.fill: parent
-        initialItem: Qt.resolvedUrl(pages[0])
+        // Made with the window, as the gallery makes its first page: a URL would come later.
+        initialItem: DelegatesPage {}
     }
 }

@@ -38,7 +38,8 @@ StatefulWindow {
                 moduleId: "general"
                 text: "General"
                 icon.name: "preferences-system"
-                page: () => generalSettings
+                // Compiled when first shown, not with the window.
+                page: () => Qt.createComponent(Qt.resolvedUrl("settings/GeneralSettingsPage.qml"))
             },
             Settings.ShortcutsConfigurationModule {
                 application: GalleryApplication
@@ -60,12 +61,6 @@ StatefulWindow {
         target: GalleryApplication
         property: "configurationView"
         value: root.configuration
-    }
-
-    Component {
-        id: generalSettings
-
-        GeneralSettingsPage {}
     }
 
     Component.onCompleted: {
