@@ -10,7 +10,7 @@
 #     [DEPENDS <uri>...]                 "depends" lines, in this order
 #     [IMPORTS <uri>...]                 "import" lines, in this order
 #     [IMPORTS_BEFORE_DEPENDS]           write the "import" lines before the "depends" lines
-#     [QML_FILES <file>...]              type lines, in this order
+#     [QML_FILES <file>...]              type lines, in this order; .js files get none
 #     [SINGLETONS <file>...]             subset of QML_FILES written as "singleton" lines
 #     [INTERNAL <file>...]               subset of QML_FILES written as "internal" lines
 #     [SOURCES <file>...] [RESOURCES <file>...] [LINK_LIBRARIES <lib>...]
@@ -83,7 +83,11 @@ function(velmora_add_qml_module target)
     string(APPEND qmldir "prefer :${prefix}/${uri_path}/\n")
     foreach(file IN LISTS arg_QML_FILES)
         get_filename_component(type_name "${file}" NAME_WE)
-        if(file IN_LIST arg_INTERNAL)
+        get_filename_component(extension "${file}" LAST_EXT)
+        if(extension STREQUAL ".js")
+            # A script the module's own files import by path: no type of the module.
+            continue()
+        elseif(file IN_LIST arg_INTERNAL)
             string(APPEND qmldir "internal ${type_name} ${file}\n")
             set_source_files_properties(${file} PROPERTIES QT_QML_INTERNAL_TYPE TRUE)
         elseif(file IN_LIST arg_SINGLETONS)

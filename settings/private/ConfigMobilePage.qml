@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.formcard as FormCard
 import org.ovo.velmora.settings
+import "modulepages.js" as ModulePages
 
 // The phone form of a ConfigurationView: a page of the modules as form rows, grouped by
 // category; a row shows its module's page over the window's pages. Each module's page is
@@ -23,35 +24,11 @@ FormCard.FormCardPage {
     // The module's page, made on first use; null, with a console error, when it cannot be
     // made. A failure is not kept: the next request tries again.
     function pageForModule(module: ConfigurationModule): var {
-        const cached = pageCache[module.moduleId]
-        if (cached)
-            return cached
-        const component = root.__call(module.page)
-        if (!component) {
-            console.error("Unable to create component for moduleId", module.moduleId)
-            return null
-        }
-        if (component.status === Component.Error) {
-            console.error(component.errorString())
-            return null
-        }
-        const page = component.createObject(root, root.__call(module.initialProperties))
-        if (!page) {
-            console.error(component.errorString())
-            return null
-        }
-        if (page.title === "")
-            page.title = module.text
-        pageCache[module.moduleId] = page
-        return page
+        return ModulePages.pageFor(pageCache, module, root, component => component.errorString())
     }
 
     function getModuleByName(moduleId: string): ConfigurationModule {
-        for (let i = 0; i < modules.length; ++i) {
-            if (modules[i].moduleId == moduleId) // qmllint disable compiler
-                return modules[i]
-        }
-        return null
+        return ModulePages.moduleById(modules, moduleId)
     }
 
     title: i18ndc("vel-mora6", "@title", "Settings") // qmllint disable unqualified
@@ -158,11 +135,6 @@ FormCard.FormCardPage {
     }
 
     property string __filterText: ""
-
-    // A module's page and initialProperties are functions held in properties.
-    function __call(moduleFunction: var): var {
-        return moduleFunction()
-    }
 
     // The shown modules by category, the categories in the order they first occur.
     readonly property var __groups: {

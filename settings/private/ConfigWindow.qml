@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.delegates as Delegates
 import org.ovo.velmora.settings
+import "modulepages.js" as ModulePages
 
 // The desktop form of a ConfigurationView: a window with the list of modules in a drawer
 // that stays open, beside the page of the module chosen. Each module's page is made the
@@ -20,37 +21,12 @@ Tavinoro.ApplicationWindow {
     // The module's page, made on first use; null, with a console error, when it cannot be
     // made. A failure is not kept: the next request tries again.
     function pageForModule(module: ConfigurationModule): var {
-        const cached = pageCache[module.moduleId]
-        if (cached)
-            return cached
-        const component = __call(module.page)
-        if (!component) {
-            console.error("Unable to create component for moduleId", module.moduleId)
-            return null
-        }
-        if (component.status === Component.Error) {
-            console.error("Unable to create component for moduleId: \"" + module.moduleId + "\". Error: "
-                          + component.errorString())
-            return null
-        }
-        const page = component.createObject(root, __call(module.initialProperties))
-        if (!page) {
-            console.error("Unable to create component for moduleId: \"" + module.moduleId + "\". Error: "
-                          + component.errorString())
-            return null
-        }
-        if (page.title === "")
-            page.title = module.text
-        pageCache[module.moduleId] = page
-        return page
+        return ModulePages.pageFor(pageCache, module, root, component => "Unable to create component for moduleId: \""
+                                   + module.moduleId + "\". Error: " + component.errorString())
     }
 
     function getModuleByName(moduleId: string): ConfigurationModule {
-        for (let i = 0; i < modules.length; ++i) {
-            if (modules[i].moduleId == moduleId) // qmllint disable compiler
-                return modules[i]
-        }
-        return null
+        return ModulePages.moduleById(modules, moduleId)
     }
 
     visible: true
@@ -136,11 +112,6 @@ Tavinoro.ApplicationWindow {
     // The module whose page is shown.
     property ConfigurationModule __currentModule: null
     property string __filterText: ""
-
-    // A module's page and initialProperties are functions held in properties.
-    function __call(moduleFunction: var): var {
-        return moduleFunction()
-    }
 
     function __showFirst() {
         const chosen = getModuleByName(defaultModule)
