@@ -19,6 +19,7 @@ StatefulWindow {
         { name: "dateandtime", title: "Date and time", source: "pages/DateAndTimePage.qml" },
         { name: "formcard", title: "Form cards", source: "pages/FormCardsPage.qml" },
         { name: "application", title: "Application framework", source: "pages/ApplicationPage.qml" },
+        { name: "media", title: "Media", source: "pages/MediaPage.qml" },
     ]
     property int currentIndex: 0
     readonly property Item page: pageLoader.item

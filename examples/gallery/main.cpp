@@ -20,6 +20,7 @@
 // view.
 
 #include "galleryapplication.h"
+#include "gallerysoundtheme.h"
 
 #include <tavinoroapp.h>
 #include <yaboutdata.h>
@@ -206,7 +207,8 @@ int main(int argc, char *argv[])
     }
 
     new GalleryApplication(parser.isSet(renderOption), &app);
-
+    // Before the engine: the media page's sound picker lists this theme.
+    const GallerySoundTheme soundTheme;
     QQmlApplicationEngine engine;
     engine.addImportPath(qmlModulesPath());
     int warnings = 0;

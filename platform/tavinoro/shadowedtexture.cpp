@@ -15,8 +15,10 @@
 #include <memory>
 
 namespace {
-// The pixels of a texture of the software scene graph: a layer, or an image's pixmap.
-QImage pixelsOf(QSGTexture *texture)
+// The pixels of a texture of the software scene graph: a layer, or an image's pixmap. Not checked
+// by UBSan's vptr check, which needs the type information of Qt's private pixmap texture, a
+// symbol Qt does not export: with it, the plugin would not load in a sanitizer build.
+__attribute__((no_sanitize("vptr"))) QImage pixelsOf(QSGTexture *texture)
 {
     if (auto layer = qobject_cast<QSGLayer *>(texture))
         return layer->toImage();
