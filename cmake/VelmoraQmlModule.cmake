@@ -8,6 +8,8 @@
 #     [NO_GENERATE_PLUGIN_SOURCE]        the plugin class is written by hand (in SOURCES)
 #     [BACKING_TARGET <lib>]             the registration function lives in <lib>, not the plugin
 #     [DEPENDS <uri>...]                 "depends" lines, in this order
+#     [QMLDIR_ONLY <uri>...]             of DEPENDS, lines the qmldir keeps although nothing
+#                                        imports the module: no dependency of the build
 #     [IMPORTS <uri>...]                 "import" lines, in this order
 #     [IMPORTS_BEFORE_DEPENDS]           write the "import" lines before the "depends" lines
 #     [QML_FILES <file>...]              type lines, in this order; .js files get none
@@ -19,6 +21,12 @@
 #
 # The qmldir is written here rather than by Qt: Qt 6.4's generator puts public lines beside
 # internal ones and never ends with "depends QtQuick", and the file's lines are a contract.
+#
+# Every module's imports of org.ovo modules (read from its QML files) and its declared
+# dependencies make the module graph; velmora_finish_qml_modules() makes each of its edges a
+# dependency of the build and fails on a cycle.
+
+include(${CMAKE_CURRENT_LIST_DIR}/VelmoraModuleGraph.cmake)
 
 function(_velmora_uri_to_path uri out)
     string(REPLACE "." "/" path "${uri}")
@@ -29,7 +37,7 @@ function(velmora_add_qml_module target)
     set(options PLUGIN_REQUIRED NO_GENERATE_PLUGIN_SOURCE INSTALL_QML_SOURCES NO_LINT_TEST
         IMPORTS_BEFORE_DEPENDS)
     set(single URI VERSION TYPE_VERSION OUTPUT_NAME CLASS_NAME BACKING_TARGET)
-    set(multi DEPENDS IMPORTS QML_FILES SINGLETONS INTERNAL SOURCES RESOURCES LINK_LIBRARIES)
+    set(multi DEPENDS QMLDIR_ONLY IMPORTS QML_FILES SINGLETONS INTERNAL SOURCES RESOURCES LINK_LIBRARIES)
     cmake_parse_arguments(PARSE_ARGV 1 arg "${options}" "${single}" "${multi}")
 
     if(NOT arg_URI)
@@ -122,7 +130,9 @@ function(velmora_add_qml_module target)
         list(APPEND qml_module_args NO_GENERATE_PLUGIN_SOURCE)
     endif()
     foreach(dep IN LISTS arg_DEPENDS)
-        list(APPEND qml_module_args DEPENDENCIES ${dep})
+        if(NOT dep IN_LIST arg_QMLDIR_ONLY)
+            list(APPEND qml_module_args DEPENDENCIES ${dep})
+        endif()
     endforeach()
     foreach(imp IN LISTS arg_IMPORTS)
         list(APPEND qml_module_args IMPORTS ${imp})
@@ -188,6 +198,36 @@ function(velmora_add_qml_module target)
         endforeach()
     endif()
 
+    # The module's edges: what its QML files import and what it declares.
+    foreach(dep IN LISTS arg_QMLDIR_ONLY)
+        if(NOT dep IN_LIST arg_DEPENDS)
+            message(FATAL_ERROR "velmora_add_qml_module(${target}): QMLDIR_ONLY ${dep} is not in DEPENDS")
+        endif()
+    endforeach()
+    # A qmldir's `import` lines (IMPORTS) only pass modules on to whoever imports this one; the
+    # module's own files never load them, so they are no edge.
+    set(uses ${arg_DEPENDS})
+    list(REMOVE_ITEM uses ${arg_QMLDIR_ONLY})
+    foreach(file IN LISTS arg_QML_FILES)
+        get_filename_component(file_path "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        file(STRINGS "${file_path}" import_lines
+             REGEX "^[ \t]*import[ \t]+org\\.ovo\\.")
+        foreach(line IN LISTS import_lines)
+            string(REGEX REPLACE "^[ \t]*import[ \t]+([A-Za-z0-9_.]+).*" "\\1" imported "${line}")
+            list(APPEND uses ${imported})
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES uses)
+    list(REMOVE_ITEM uses ${arg_URI})
+    set_property(GLOBAL APPEND PROPERTY VELMORA_QML_MODULE_TARGETS "${arg_URI}=${target}")
+    foreach(dep IN LISTS uses)
+        set_property(GLOBAL APPEND PROPERTY VELMORA_QML_MODULE_EDGES "${arg_URI}>${dep}")
+    endforeach()
+    # Lines kept for tools still count when looking for cycles.
+    foreach(dep IN LISTS arg_QMLDIR_ONLY)
+        set_property(GLOBAL APPEND PROPERTY VELMORA_QML_MODULE_DECLARED "${arg_URI}>${dep}")
+    endforeach()
+
     set_property(TARGET ${target} PROPERTY VELMORA_QML_URI "${arg_URI}")
     set_property(TARGET ${target} PROPERTY VELMORA_QML_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
     set_property(TARGET ${target} PROPERTY VELMORA_QML_SOURCES "${arg_QML_FILES}")
@@ -199,4 +239,32 @@ function(velmora_add_qml_module target)
     if(NOT arg_NO_LINT_TEST AND arg_QML_FILES)
         set_property(GLOBAL APPEND PROPERTY VELMORA_QML_MODULES ${target})
     endif()
+endfunction()
+
+# After every module: the build follows the module graph, which must have no cycle.
+function(velmora_finish_qml_modules)
+    get_property(modules GLOBAL PROPERTY VELMORA_QML_MODULE_TARGETS)
+    get_property(edges GLOBAL PROPERTY VELMORA_QML_MODULE_EDGES)
+    get_property(declared GLOBAL PROPERTY VELMORA_QML_MODULE_DECLARED)
+    foreach(module IN LISTS modules)
+        string(REPLACE "=" ";" module "${module}")
+        list(GET module 0 uri)
+        list(GET module 1 target)
+        set(target_of_${uri} ${target})
+    endforeach()
+    set(graph ${edges} ${declared})
+    list(JOIN graph "\n" graph_text)
+    file(WRITE "${CMAKE_BINARY_DIR}/qml-module-graph.txt" "${graph_text}\n")
+    velmora_find_module_cycle("${graph}" cycle)
+    if(cycle)
+        message(FATAL_ERROR "The QML modules import each other in a cycle: ${cycle}")
+    endif()
+    foreach(edge IN LISTS edges)
+        string(REPLACE ">" ";" edge "${edge}")
+        list(GET edge 0 from)
+        list(GET edge 1 to)
+        if(DEFINED target_of_${to})
+            add_dependencies(${target_of_${from}} ${target_of_${to}})
+        endif()
+    endforeach()
 endfunction()

@@ -1,17 +1,18 @@
 import QtQuick
-import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
+import org.ovo.velmora.impl as Impl
 
-RowLayout {
+// A row's icon and label. The label takes the button's font by inheritance.
+Impl.RowContentLayout {
     id: root
 
     required property T.AbstractButton itemDelegate
     readonly property alias labelItem: label
     readonly property alias iconItem: icon
 
-    spacing: itemDelegate instanceof T.ItemDelegate ? itemDelegate.spacing : Tavinoro.Units.mediumSpacing
+    spacing: (itemDelegate as T.ItemDelegate) ? itemDelegate.spacing : Tavinoro.Units.mediumSpacing
 
     Tavinoro.Icon {
         id: icon
@@ -20,7 +21,7 @@ RowLayout {
         implicitWidth: root.itemDelegate.icon.width
         implicitHeight: root.itemDelegate.icon.height
         source: root.__iconName.length > 0 ? root.__iconName : root.__iconSource
-        visible: root.__iconName.length > 0 || String(root.__iconSource).length > 0
+        visible: root.__iconName.length > 0 || (root.__iconSource + "").length > 0
     }
 
     T.Label {
@@ -28,12 +29,11 @@ RowLayout {
 
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignLeft
-        leftPadding: root.itemDelegate.mirrored ? root.__trailingPadding() : 0
-        rightPadding: root.itemDelegate.mirrored ? 0 : root.__trailingPadding()
+        leftPadding: root.itemDelegate.mirrored ? root.__trailingPadding : 0
+        rightPadding: root.itemDelegate.mirrored ? 0 : root.__trailingPadding
         text: root.itemDelegate.text
-        font: root.itemDelegate.font
-        color: root.itemDelegate.enabled ? root.itemDelegate.Tavinoro.Theme.textColor
-                                          : root.itemDelegate.Tavinoro.Theme.disabledTextColor
+        // Enabled exactly while the button it stands in is.
+        color: enabled ? root.itemDelegate.Tavinoro.Theme.textColor : root.itemDelegate.Tavinoro.Theme.disabledTextColor
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -44,7 +44,6 @@ RowLayout {
     // The button's icon is a value type: read it once, not once per binding.
     readonly property string __iconName: itemDelegate.icon.name
     readonly property url __iconSource: itemDelegate.icon.source
-    function __trailingPadding(): real {
-        return (itemDelegate.indicator ? itemDelegate.indicator.width : 0) + itemDelegate.spacing
-    }
+    readonly property real __trailingPadding: (itemDelegate.indicator ? itemDelegate.indicator.width : 0)
+                                              + itemDelegate.spacing
 }

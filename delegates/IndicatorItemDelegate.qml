@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
+import org.ovo.velmora.impl as Impl
 
 // A full-width, square row for items that can be unread: a bar at its left edge while unread
 // and a separator under every row but the last.
@@ -15,11 +16,9 @@ T.ItemDelegate {
 
     width: listView ? listView.width : implicitWidth
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding,
-                            implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding,
+                            Math.max(implicitContentWidth, implicitIndicatorWidth) + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      Math.max(implicitContentHeight, implicitIndicatorHeight) + topPadding + bottomPadding),
                              Tavinoro.Units.gridUnit * 2)
 
     padding: Tavinoro.Units.largeSpacing
@@ -54,17 +53,11 @@ T.ItemDelegate {
         }
     }
 
-    readonly property bool __subtitleContent: contentItem instanceof SubtitleContentItem
-    readonly property color __backgroundColor: __backgroundFor(highlighted || checked || down || visualFocus, hovered)
-
-    function __backgroundFor(emphasized: bool, hover: bool): color {
-        const theme = Tavinoro.Theme
-        if (emphasized) {
-            const highlight = Tavinoro.ColorUtils.tintWithAlpha(theme.backgroundColor, theme.highlightColor, 0.3)
-            if (hover)
-                return Tavinoro.ColorUtils.tintWithAlpha(highlight, theme.textColor, 0.10)
-            return highlight.valid ? highlight : "transparent"
-        }
-        return hover ? Tavinoro.ColorUtils.tintWithAlpha(theme.backgroundColor, theme.textColor, 0.10) : "transparent"
-    }
+    readonly property Impl.RowContentLayout __content: contentItem as Impl.RowContentLayout
+    readonly property bool __subtitleContent: __content ? __content.__subtitle : false
+    readonly property color __backgroundColor: Impl.RowColors.tint(Tavinoro.Theme.backgroundColor,
+                                                                   Tavinoro.Theme.highlightColor,
+                                                                   Tavinoro.Theme.textColor,
+                                                                   highlighted || checked || down || visualFocus,
+                                                                   hovered)
 }

@@ -3,8 +3,10 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
+import org.ovo.velmora.impl as Impl
 
-RowLayout {
+// A row's icon, title and a smaller subtitle line under it.
+Impl.RowContentLayout {
     id: root
 
     required property T.ItemDelegate itemDelegate
@@ -14,7 +16,8 @@ RowLayout {
     readonly property alias subtitleItem: subtitleLabel
     readonly property alias iconItem: icon
 
-    spacing: itemDelegate instanceof T.ItemDelegate ? itemDelegate.spacing : Tavinoro.Units.mediumSpacing
+    spacing: (itemDelegate as T.ItemDelegate) ? itemDelegate.spacing : Tavinoro.Units.mediumSpacing
+    __subtitle: true
 
     Tavinoro.Icon {
         id: icon
@@ -25,7 +28,7 @@ RowLayout {
         Layout.preferredWidth: root.itemDelegate.icon.width
         Layout.preferredHeight: root.itemDelegate.icon.height
         source: root.__iconName.length > 0 ? root.__iconName : root.__iconSource
-        visible: root.__iconName.length > 0 || String(root.__iconSource).length > 0
+        visible: root.__iconName.length > 0 || (root.__iconSource + "").length > 0
     }
 
     // The row carries the text for accessibility; the subtitle describes it.
@@ -35,7 +38,7 @@ RowLayout {
         value: root.subtitle
     }
 
-    ColumnLayout {
+    Impl.RowContentColumn {
         Layout.fillWidth: true
         spacing: 0
 
@@ -44,11 +47,13 @@ RowLayout {
 
             Layout.fillWidth: true
             Layout.alignment: subtitleLabel.visible ? Qt.AlignLeft | Qt.AlignBottom : Qt.AlignLeft | Qt.AlignVCenter
-            leftPadding: root.itemDelegate.mirrored ? root.__trailingPadding() : 0
-            rightPadding: root.itemDelegate.mirrored ? 0 : root.__trailingPadding()
+            leftPadding: root.itemDelegate.mirrored ? root.__trailingPadding : 0
+            rightPadding: root.itemDelegate.mirrored ? 0 : root.__trailingPadding
             text: root.itemDelegate.text
             font: root.itemDelegate.font
             color: root.__textColor
+            // Set, so that it mirrors with the layout instead of following the text.
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             visible: root.itemDelegate.text.length > 0
         }
@@ -62,6 +67,7 @@ RowLayout {
             font: Tavinoro.Theme.smallFont
             color: root.__textColor
             opacity: root.bold ? 0.9 : 0.7
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             visible: root.subtitle.length > 0
         }
@@ -72,7 +78,6 @@ RowLayout {
     // The button's icon is a value type: read it once, not once per binding.
     readonly property string __iconName: itemDelegate.icon.name
     readonly property url __iconSource: itemDelegate.icon.source
-    function __trailingPadding(): real {
-        return (itemDelegate.indicator ? itemDelegate.indicator.width : 0) + itemDelegate.spacing
-    }
+    readonly property real __trailingPadding: (itemDelegate.indicator ? itemDelegate.indicator.width : 0)
+                                              + itemDelegate.spacing
 }

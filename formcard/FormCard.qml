@@ -38,13 +38,8 @@ Item {
         readonly property real __sideMargin: root.cardWidthRestricted
                                              ? Math.round((root.width - root.maximumWidth) / 2) : -1
 
-        // Channels in 8-bit steps: QML hands them over in single precision, where a grey
-        // of darkness 0.4 would come out a hair lighter.
         function getDarkness(background: color): real {
-            const red = Math.round(background.r * 255) / 255
-            const green = Math.round(background.g * 255) / 255
-            const blue = Math.round(background.b * 255) / 255
-            return 1 - (0.299 * red + 0.587 * green + 0.114 * blue)
+            return 1 - Tavinoro.ColorUtils.grayForColor(background)
         }
 
         anchors.fill: parent

@@ -53,6 +53,8 @@ Item {
             leftPadding: root.leftPadding
             rightPadding: root.rightPadding
             font.weight: Font.DemiBold
+            // Set, so that it mirrors with the layout instead of following the text.
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.WordWrap
             Accessible.role: Accessible.Heading
         }

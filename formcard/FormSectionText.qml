@@ -6,6 +6,8 @@ import org.ovo.tavinoro as Tavinoro
 // Secondary text between form cards, as wide as a card at most.
 QQC2.Label {
     color: Tavinoro.Theme.disabledTextColor
+    // Set, so that it mirrors with the layout instead of following the text.
+    horizontalAlignment: Text.AlignLeft
     wrapMode: Text.WordWrap
 
     Layout.fillWidth: true

@@ -57,8 +57,10 @@ AbstractFormDelegate {
                 Layout.fillWidth: true
                 text: root.text
                 font: root.font
-                color: root.Tavinoro.Theme.textColor
+                color: root.enabled ? root.Tavinoro.Theme.textColor : root.Tavinoro.Theme.disabledTextColor
                 linkColor: root.Tavinoro.Theme.linkColor
+                // Set, so that it mirrors with the layout instead of following the text.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 visible: text !== ""
                 onLinkActivated: link => root.linkActivated(link)
@@ -73,6 +75,7 @@ AbstractFormDelegate {
                 font: root.font
                 color: root.Tavinoro.Theme.disabledTextColor
                 linkColor: root.Tavinoro.Theme.linkColor
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 visible: text !== ""
                 onLinkActivated: link => root.linkActivated(link)

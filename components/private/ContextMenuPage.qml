@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.impl as Impl
-import org.ovo.velmora.formcard as FormCard
 
 // One level of the convergent context menu in its drawer and dialog forms: a row per action.
 // A row of an action with children opens the next level on the same stack; any other row
@@ -20,7 +19,7 @@ QQC2.ScrollView {
 
     // The 6.4 linter reports the document's ids as unqualified inside components.
     // qmllint disable unqualified
-    property Component itemDelegate: FormCard.FormButtonDelegate {
+    property Component itemDelegate: Impl.FormButtonDelegate {
         id: row
 
         required property T.Action modelData
@@ -84,7 +83,7 @@ QQC2.ScrollView {
         }
     }
     // qmllint enable unqualified
-    property Component separatorDelegate: FormCard.FormDelegateSeparator {
+    property Component separatorDelegate: Impl.FormDelegateSeparator {
         property T.Action action
         visible: !(action instanceof Tavinoro.Action) || (action as Tavinoro.Action).visible
     }

@@ -1,5 +1,7 @@
 #include "colorutils.h"
 
+#include "colormath.h"
+
 #include <algorithm>
 
 ColorUtils::ColorUtils(QObject *parent)
@@ -9,19 +11,7 @@ ColorUtils::ColorUtils(QObject *parent)
 
 QColor ColorUtils::tintWithAlpha(const QColor &base, const QColor &tint, qreal alpha)
 {
-    if (!base.isValid() || !tint.isValid())
-        return {};
-    const qreal a = std::clamp(alpha, 0.0, 1.0) * tint.alphaF();
-    const qreal baseAlpha = base.alphaF();
-    const qreal outAlpha = a + baseAlpha * (1.0 - a);
-    if (outAlpha <= 0.0)
-        return QColor::fromRgbF(0, 0, 0, 0);
-    // Source-over in straight alpha.
-    auto channel = [&](qreal tintChannel, qreal baseChannel) {
-        return (tintChannel * a + baseChannel * baseAlpha * (1.0 - a)) / outAlpha;
-    };
-    return QColor::fromRgbF(channel(tint.redF(), base.redF()), channel(tint.greenF(), base.greenF()),
-                            channel(tint.blueF(), base.blueF()), outAlpha);
+    return Tavinoro::tintWithAlpha(base, tint, alpha);
 }
 
 QColor ColorUtils::linearInterpolation(const QColor &one, const QColor &two, qreal balance)
@@ -38,7 +28,13 @@ QColor ColorUtils::linearInterpolation(const QColor &one, const QColor &two, qre
 
 qreal ColorUtils::grayForColor(const QColor &color)
 {
-    return 0.299 * color.redF() + 0.587 * color.greenF() + 0.114 * color.blueF();
+    // From the 16-bit channels in double precision: QColor's own fractions are single
+    // precision, where a grey of exactly 0.6 would come out a hair lighter.
+    const QRgba64 channels = color.rgba64();
+    const qreal red = channels.red() / 65535.0;
+    const qreal green = channels.green() / 65535.0;
+    const qreal blue = channels.blue() / 65535.0;
+    return 0.299 * red + 0.587 * green + 0.114 * blue;
 }
 
 ColorUtils::Brightness ColorUtils::brightnessForColor(const QColor &color)

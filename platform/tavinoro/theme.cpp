@@ -10,6 +10,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquickitemchangelistener_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
 
@@ -232,18 +235,52 @@ void ColorScheme::reset()
     setDark(false);
 }
 
-class ThemePrivate
+// Themes do without connections of their own, of which a list row would otherwise make four: the
+// registry passes font and colour scheme changes to every theme, a theme passes its colour
+// changes to the themes that follow it, and item change listeners report reparenting.
+class ThemeRegistry : public QObject
+{
+public:
+    static ThemeRegistry *instance()
+    {
+        // Lives as long as the process: themes may go after the application object.
+        static ThemeRegistry *registry = new ThemeRegistry;
+        return registry;
+    }
+
+    void add(ThemePrivate *theme);
+    void remove(ThemePrivate *theme);
+    void watchScheme();
+
+private:
+    void fontChanged();
+    void schemeChanged();
+
+    // Every theme, and the ones that take their colours from the scheme rather than a parent.
+    QSet<ThemePrivate *> m_themes;
+    QSet<ThemePrivate *> m_schemeThemes;
+    QPointer<ColorScheme> m_scheme;
+    bool m_watchingFonts = false;
+
+    friend class ThemePrivate;
+};
+
+class ThemePrivate : public QQuickItemChangeListener
 {
 public:
     explicit ThemePrivate(Theme *q) : q(q) { }
 
     Theme *q;
-    QPointer<Theme> parentTheme;
-    // The item whose reparenting can change which theme is the parent.
-    QPointer<QObject> watchedRoot;
-    QMetaObject::Connection rootConnection;
-    QMetaObject::Connection sourceConnection;
-    QMetaObject::Connection sourceSetConnection;
+    Theme *parentTheme = nullptr;
+    // The themes whose parent this one is; those that inherit follow its colours.
+    QList<ThemePrivate *> followers;
+    // The owner, when it is an item, and the topmost item the parent search went through: their
+    // reparenting can change which theme is the parent.
+    QQuickItem *ownerItem = nullptr;
+    QQuickItem *watchedRoot = nullptr;
+    QMetaObject::Connection popupConnection;
+    QMetaObject::Connection rootPopupConnection;
+    QPointer<QQuickPopup> watchedPopup;
     Theme::ColorSet colorSet = Theme::Window;
     bool inherit = true;
     std::array<QColor, ColorScheme::RoleCount> overrides;
@@ -251,9 +288,101 @@ public:
     bool followsParent() const { return inherit && parentTheme; }
     // `pending` is a theme under construction, not yet findable as an attached object.
     void resolveParent(Theme *pending = nullptr);
-    void connectSource();
+    void follow(Theme *parent);
+    void updateSource();
     void notifyDescendants(QQuickItem *item, Theme *pending);
+    void emitColorsChanged();
+    void emitColorSetChanged();
+    void setWatchedRoot(QObject *root);
+
+    void itemParentChanged(QQuickItem *, QQuickItem *) override { resolveParent(); }
+    void itemDestroyed(QQuickItem *item) override
+    {
+        if (item == ownerItem)
+            ownerItem = nullptr;
+        if (item == watchedRoot)
+            watchedRoot = nullptr;
+    }
 };
+
+void ThemeRegistry::add(ThemePrivate *theme)
+{
+    if (!m_watchingFonts) {
+        m_watchingFonts = true;
+        connect(FontWatcher::instance(), &FontWatcher::fontChanged, this, &ThemeRegistry::fontChanged);
+    }
+    m_themes.insert(theme);
+}
+
+void ThemeRegistry::remove(ThemePrivate *theme)
+{
+    m_themes.remove(theme);
+    m_schemeThemes.remove(theme);
+}
+
+void ThemeRegistry::watchScheme()
+{
+    ColorScheme *scheme = ColorScheme::instance();
+    if (scheme && scheme != m_scheme) {
+        m_scheme = scheme;
+        connect(scheme, &ColorScheme::changed, this, &ThemeRegistry::schemeChanged);
+    }
+}
+
+void ThemeRegistry::fontChanged()
+{
+    const QSet<ThemePrivate *> themes = m_themes;
+    for (ThemePrivate *theme : themes) {
+        if (m_themes.contains(theme))
+            Q_EMIT theme->q->fontsChanged();
+    }
+}
+
+void ThemeRegistry::schemeChanged()
+{
+    const QSet<ThemePrivate *> themes = m_schemeThemes;
+    for (ThemePrivate *theme : themes) {
+        if (m_schemeThemes.contains(theme))
+            theme->emitColorsChanged();
+    }
+}
+
+void ThemePrivate::emitColorsChanged()
+{
+    Q_EMIT q->colorsChanged();
+    const QList<ThemePrivate *> list = followers;
+    for (ThemePrivate *follower : list) {
+        if (followers.contains(follower) && follower->inherit)
+            follower->emitColorsChanged();
+    }
+}
+
+void ThemePrivate::emitColorSetChanged()
+{
+    Q_EMIT q->colorSetChanged();
+    const QList<ThemePrivate *> list = followers;
+    for (ThemePrivate *follower : list) {
+        if (followers.contains(follower) && follower->inherit)
+            follower->emitColorSetChanged();
+    }
+}
+
+void ThemePrivate::setWatchedRoot(QObject *root)
+{
+    auto rootItem = qobject_cast<QQuickItem *>(root);
+    auto rootPopup = qobject_cast<QQuickPopup *>(root);
+    if (rootItem == watchedRoot && rootPopup == watchedPopup)
+        return;
+    if (watchedRoot && watchedRoot != ownerItem)
+        QQuickItemPrivate::get(watchedRoot)->removeItemChangeListener(this, QQuickItemPrivate::Parent | QQuickItemPrivate::Destroyed);
+    QObject::disconnect(rootPopupConnection);
+    watchedRoot = rootItem;
+    watchedPopup = rootPopup;
+    if (rootItem)
+        QQuickItemPrivate::get(rootItem)->addItemChangeListener(this, QQuickItemPrivate::Parent | QQuickItemPrivate::Destroyed);
+    else if (rootPopup)
+        rootPopupConnection = QObject::connect(rootPopup, &QQuickPopup::parentChanged, q, [this] { resolveParent(); });
+}
 
 void ThemePrivate::resolveParent(Theme *pending)
 {
@@ -262,7 +391,7 @@ void ThemePrivate::resolveParent(Theme *pending)
     QObject *root = owner;
     if (auto popup = qobject_cast<QQuickPopup *>(owner))
         item = popup->parentItem();
-    else if (auto ownerItem = qobject_cast<QQuickItem *>(owner))
+    else if (ownerItem)
         item = ownerItem->parentItem();
 
     auto themeOf = [pending](QObject *object) {
@@ -292,36 +421,39 @@ void ThemePrivate::resolveParent(Theme *pending)
         found = nullptr;
 
     // The owner's own reparenting is watched from the constructor.
-    if (root == owner)
-        root = nullptr;
-    if (watchedRoot != root) {
-        QObject::disconnect(rootConnection);
-        watchedRoot = root;
-        if (auto rootItem = qobject_cast<QQuickItem *>(root))
-            rootConnection = QObject::connect(rootItem, &QQuickItem::parentChanged, q, [this] { resolveParent(); });
-        else if (auto rootPopup = qobject_cast<QQuickPopup *>(root))
-            rootConnection = QObject::connect(rootPopup, &QQuickPopup::parentChanged, q, [this] { resolveParent(); });
-    }
+    setWatchedRoot(root == owner ? nullptr : root);
 
-    if (found == parentTheme && sourceConnection)
+    if (found == parentTheme)
         return;
     const Theme::ColorSet before = q->effectiveColorSet();
-    parentTheme = found;
-    connectSource();
+    const bool followedBefore = followsParent();
+    follow(found);
     if (before != q->effectiveColorSet())
-        Q_EMIT q->colorSetChanged();
-    Q_EMIT q->colorsChanged();
+        emitColorSetChanged();
+    // A theme with a set of its own takes nothing from its parent: its colours stay.
+    if (followedBefore || followsParent())
+        emitColorsChanged();
 }
 
-void ThemePrivate::connectSource()
+void ThemePrivate::follow(Theme *parent)
 {
-    QObject::disconnect(sourceConnection);
-    QObject::disconnect(sourceSetConnection);
+    if (parentTheme)
+        parentTheme->d->followers.removeOne(this);
+    parentTheme = parent;
+    if (parentTheme)
+        parentTheme->d->followers.append(this);
+    updateSource();
+}
+
+// Where the colours come from: the parent theme, which passes its changes on, or the scheme.
+void ThemePrivate::updateSource()
+{
+    ThemeRegistry *registry = ThemeRegistry::instance();
     if (followsParent()) {
-        sourceConnection = QObject::connect(parentTheme, &Theme::colorsChanged, q, &Theme::colorsChanged);
-        sourceSetConnection = QObject::connect(parentTheme, &Theme::colorSetChanged, q, &Theme::colorSetChanged);
-    } else if (ColorScheme *scheme = ColorScheme::instance()) {
-        sourceConnection = QObject::connect(scheme, &ColorScheme::changed, q, &Theme::colorsChanged);
+        registry->m_schemeThemes.remove(this);
+    } else {
+        registry->watchScheme();
+        registry->m_schemeThemes.insert(this);
     }
 }
 
@@ -347,12 +479,16 @@ Theme::Theme(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<ThemePrivate>(this))
 {
-    connect(FontWatcher::instance(), &FontWatcher::fontChanged, this, &Theme::fontsChanged);
-    if (auto item = qobject_cast<QQuickItem *>(parent))
-        connect(item, &QQuickItem::parentChanged, this, [this] { d->resolveParent(); });
-    else if (auto popup = qobject_cast<QQuickPopup *>(parent))
-        connect(popup, &QQuickPopup::parentChanged, this, [this] { d->resolveParent(); });
+    ThemeRegistry::instance()->add(d.get());
+    if (auto item = qobject_cast<QQuickItem *>(parent)) {
+        d->ownerItem = item;
+        QQuickItemPrivate::get(item)->addItemChangeListener(d.get(), QQuickItemPrivate::Parent | QQuickItemPrivate::Destroyed);
+    } else if (auto popup = qobject_cast<QQuickPopup *>(parent)) {
+        d->popupConnection = connect(popup, &QQuickPopup::parentChanged, this, [this] { d->resolveParent(); });
+    }
     d->resolveParent();
+    if (!d->parentTheme)
+        d->updateSource();
     // A theme attached to an item that already has children becomes their parent theme.
     QQuickItem *subtree = qobject_cast<QQuickItem *>(parent);
     if (auto popup = qobject_cast<QQuickPopup *>(parent))
@@ -363,7 +499,21 @@ Theme::Theme(QObject *parent)
         d->notifyDescendants(subtree, this);
 }
 
-Theme::~Theme() = default;
+Theme::~Theme()
+{
+    ThemeRegistry::instance()->remove(d.get());
+    if (d->parentTheme)
+        d->parentTheme->d->followers.removeOne(d.get());
+    // Themes that followed this one take the scheme's colours from now on.
+    const QList<ThemePrivate *> followers = d->followers;
+    for (ThemePrivate *follower : followers) {
+        follower->parentTheme = nullptr;
+        follower->updateSource();
+    }
+    d->setWatchedRoot(nullptr);
+    if (d->ownerItem)
+        QQuickItemPrivate::get(d->ownerItem)->removeItemChangeListener(d.get(), QQuickItemPrivate::Parent | QQuickItemPrivate::Destroyed);
+}
 
 Theme *Theme::qmlAttachedProperties(QObject *object)
 {
@@ -387,8 +537,8 @@ void Theme::setColorSet(ColorSet colorSet)
     const ColorSet before = effectiveColorSet();
     d->colorSet = colorSet;
     if (before != effectiveColorSet()) {
-        Q_EMIT colorSetChanged();
-        Q_EMIT colorsChanged();
+        d->emitColorSetChanged();
+        d->emitColorsChanged();
     }
 }
 
@@ -403,11 +553,11 @@ void Theme::setInherit(bool inherit)
         return;
     const ColorSet before = effectiveColorSet();
     d->inherit = inherit;
-    d->connectSource();
+    d->updateSource();
     Q_EMIT inheritChanged();
     if (before != effectiveColorSet())
-        Q_EMIT colorSetChanged();
-    Q_EMIT colorsChanged();
+        d->emitColorSetChanged();
+    d->emitColorsChanged();
 }
 
 QColor Theme::color(ColorScheme::Role role) const
@@ -425,7 +575,7 @@ void Theme::setColor(ColorScheme::Role role, const QColor &color)
     if (d->overrides[role] == color)
         return;
     d->overrides[role] = color;
-    Q_EMIT colorsChanged();
+    d->emitColorsChanged();
 }
 
 void Theme::resetColor(ColorScheme::Role role)

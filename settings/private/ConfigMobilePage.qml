@@ -3,7 +3,6 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.formcard as FormCard
-import org.ovo.velmora.settings
 import "modulepages.js" as ModulePages
 
 // The phone form of a ConfigurationView: a page of the modules as form rows, grouped by
@@ -14,7 +13,9 @@ FormCard.FormCardPage {
 
     // The moduleId whose page is shown at once; '' for none.
     required property string defaultModule
-    required property list<ConfigurationModule> modules
+    // ConfigurationModules. Not by that type: its module imports this one, and modules import
+    // each other in one direction only.
+    required property list<QtObject> modules
     // The main window, whose page layers show the modules' pages.
     required property Tavinoro.ApplicationWindow window
     // Pages made so far, by moduleId; without a prototype, so that any id is just a key.
@@ -23,11 +24,11 @@ FormCard.FormCardPage {
 
     // The module's page, made on first use; null, with a console error, when it cannot be
     // made. A failure is not kept: the next request tries again.
-    function pageForModule(module: ConfigurationModule): var {
+    function pageForModule(module: var): var {
         return ModulePages.pageFor(pageCache, module, root, component => component.errorString())
     }
 
-    function getModuleByName(moduleId: string): ConfigurationModule {
+    function getModuleByName(moduleId: string): var {
         return ModulePages.moduleById(modules, moduleId)
     }
 
@@ -88,7 +89,7 @@ FormCard.FormCardPage {
                         id: entry
 
                         required property int index
-                        required property ConfigurationModule modelData
+                        required property var modelData
 
                         Layout.fillWidth: true
                         spacing: 0
@@ -137,21 +138,5 @@ FormCard.FormCardPage {
     property string __filterText: ""
 
     // The shown modules by category, the categories in the order they first occur.
-    readonly property var __groups: {
-        const groups = []
-        const byCategory = new Map()
-        for (let i = 0; i < modules.length; ++i) {
-            const module = modules[i]
-            if (!module.visible || (__filterText !== "" && !module.text.toLowerCase().includes(__filterText)))
-                continue
-            let group = byCategory.get(module.category)
-            if (!group) {
-                group = { category: module.category, modules: [] }
-                byCategory.set(module.category, group)
-                groups.push(group)
-            }
-            group.modules.push(module)
-        }
-        return groups
-    }
+    readonly property var __groups: ModulePages.groupsOf(modules, __filterText)
 }

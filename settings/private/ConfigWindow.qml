@@ -3,7 +3,6 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.delegates as Delegates
-import org.ovo.velmora.settings
 import "modulepages.js" as ModulePages
 
 // The desktop form of a ConfigurationView: a window with the list of modules in a drawer
@@ -14,18 +13,20 @@ Tavinoro.ApplicationWindow {
 
     // The moduleId shown first; '' (or one that no module has) for the first module.
     required property string defaultModule
-    required property list<ConfigurationModule> modules
+    // ConfigurationModules. Not by that type: its module imports this one, and modules import
+    // each other in one direction only.
+    required property list<QtObject> modules
     // Pages made so far, by moduleId; without a prototype, so that any id is just a key.
     property var pageCache: Object.create(null)
 
     // The module's page, made on first use; null, with a console error, when it cannot be
     // made. A failure is not kept: the next request tries again.
-    function pageForModule(module: ConfigurationModule): var {
+    function pageForModule(module: var): var {
         return ModulePages.pageFor(pageCache, module, root, component => "Unable to create component for moduleId: \""
                                    + module.moduleId + "\". Error: " + component.errorString())
     }
 
-    function getModuleByName(moduleId: string): ConfigurationModule {
+    function getModuleByName(moduleId: string): var {
         return ModulePages.moduleById(modules, moduleId)
     }
 
@@ -79,16 +80,15 @@ Tavinoro.ApplicationWindow {
                 ListView {
                     property string filterText: root.__filterText
                     property bool initDone: false
-                    readonly property list<ConfigurationModule> __shownModules: Array.from(root.modules).filter(
-                        module => module.visible && (filterText === "" || module.text.toLowerCase().includes(filterText)))
+                    readonly property var __shownModules: ModulePages.shownModules(root.modules, filterText)
 
                     // Follows the shown module through filtering, wherever hidden modules put
                     // it; -1 while it is not listed.
-                    currentIndex: Array.from(__shownModules).indexOf(root.__currentModule)
+                    currentIndex: __shownModules.indexOf(root.__currentModule)
                     model: __shownModules
 
                     delegate: Delegates.RoundedItemDelegate {
-                        required property ConfigurationModule modelData
+                        required property var modelData
 
                         text: modelData.text
                         icon.name: modelData.icon.name
@@ -110,7 +110,7 @@ Tavinoro.ApplicationWindow {
     }
 
     // The module whose page is shown.
-    property ConfigurationModule __currentModule: null
+    property var __currentModule: null
     property string __filterText: ""
 
     function __showFirst() {
@@ -124,7 +124,7 @@ Tavinoro.ApplicationWindow {
     }
 
     // A row's click; a module whose page cannot be made does not become current.
-    function __choose(module: ConfigurationModule) {
+    function __choose(module: var) {
         const page = pageForModule(module)
         if (module === __currentModule)
             return

@@ -1,5 +1,28 @@
-// What the settings window and the phone settings page share: finding a module by its id, and
-// making a module's page once.
+// What the settings window and the phone settings page share: the modules shown, finding a
+// module by its id, and making a module's page once. The modules are ConfigurationModules.
+
+// The visible modules whose text holds `filterText` (lower case; "" for all), in order.
+function shownModules(modules, filterText) {
+    return Array.from(modules).filter(
+        module => module.visible && (filterText === "" || module.text.toLowerCase().includes(filterText)))
+}
+
+// The shown modules by category, the categories in the order they first occur:
+// [{category, modules}].
+function groupsOf(modules, filterText) {
+    const groups = []
+    const byCategory = new Map()
+    for (const module of shownModules(modules, filterText)) {
+        let group = byCategory.get(module.category)
+        if (!group) {
+            group = { category: module.category, modules: [] }
+            byCategory.set(module.category, group)
+            groups.push(group)
+        }
+        group.modules.push(module)
+    }
+    return groups
+}
 
 // The first module whose moduleId equals `moduleId` loosely, as ids given from C++ may be
 // numbers; null for none.

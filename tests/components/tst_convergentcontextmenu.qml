@@ -5,7 +5,8 @@ import QtQuick.Templates as T
 import QtTest
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.components
-import org.ovo.velmora.formcard as FormCard
+// The pages build their rows from the form rows' implementation, below both modules.
+import org.ovo.velmora.impl as FormCard
 
 Item {
     id: root

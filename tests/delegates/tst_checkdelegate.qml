@@ -50,6 +50,22 @@ Item {
     }
 
     Component {
+        id: styledCheckBox
+        QQC2.CheckBox {
+            leftPadding: 0
+            rightPadding: 0
+        }
+    }
+
+    Component {
+        id: styledRadioButton
+        QQC2.RadioButton {
+            leftPadding: 0
+            rightPadding: 0
+        }
+    }
+
+    Component {
         id: action
         QQC2.Action {
             text: "Action"
@@ -90,6 +106,32 @@ Item {
             delegate: RadioDelegate {
                 required property int index
                 text: "Row " + index
+            }
+        }
+    }
+
+    Component {
+        id: checkListWithUnsetIndex
+        ListView {
+            width: 300
+            height: 300
+            model: 3
+            delegate: CheckDelegate {
+                property var index
+                text: "Row"
+            }
+        }
+    }
+
+    Component {
+        id: radioListWithUnsetIndex
+        ListView {
+            width: 300
+            height: 300
+            model: 3
+            delegate: RadioDelegate {
+                property var index
+                text: "Row"
             }
         }
     }
@@ -143,8 +185,10 @@ Item {
         when: windowShown
 
         readonly property var types: [
-            { tag: "check", row: checkRow, grouped: groupedCheckRow, list: checkList, grid: checkGrid, indicator: QQC2.CheckBox },
-            { tag: "radio", row: radioRow, grouped: groupedRadioRow, list: radioList, grid: radioGrid, indicator: QQC2.RadioButton },
+            { tag: "check", row: checkRow, grouped: groupedCheckRow, list: checkList, grid: checkGrid, styled: styledCheckBox,
+              unsetIndexList: checkListWithUnsetIndex },
+            { tag: "radio", row: radioRow, grouped: groupedRadioRow, list: radioList, grid: radioGrid, styled: styledRadioButton,
+              unsetIndexList: radioListWithUnsetIndex },
         ]
 
         function cleanup() {
@@ -192,17 +236,17 @@ Item {
         function test_indicator(data) {
             const row = createTemporaryObject(data.type.row, root)
             const indicator = row.indicator
-            verify(indicator instanceof data.type.indicator)
-            compare(indicator.text, "")
-            compare(indicator.leftPadding, 0)
-            compare(indicator.rightPadding, 0)
             verify(!indicator.activeFocusOnTab)
-            verify(indicator.Accessible.ignored)
             verify(row.checkable)
             row.checked = true
             verify(indicator.checked)
             row.checked = false
             verify(!indicator.checked)
+            // As large as the style's own control standing in a row, with no text and no side
+            // paddings: whether the style's or a light one, it takes the same room.
+            const styled = createTemporaryObject(data.type.styled, root)
+            compare(indicator.implicitWidth, styled.implicitWidth)
+            compare(indicator.implicitHeight, styled.implicitHeight)
         }
 
         function test_indicator_data() {
@@ -446,6 +490,22 @@ Item {
             compare(row.width, list.width)
             compare(row.height, grid.cellHeight)
             verify(row.highlighted)
+        }
+
+        function test_insetsWithUnsetIndex_data() {
+            return forBothTypes([{}])
+        }
+
+        // A delegate that declares an index and leaves it unset is no first or last row, and
+        // nothing warns of the missing value.
+        function test_insetsWithUnsetIndex(data) {
+            const list = createTemporaryObject(data.type.unsetIndexList, root)
+            tryCompare(list, "count", 3)
+            const half = Math.round(Tavinoro.Units.smallSpacing / 2)
+            for (let i = 0; i < list.count; ++i) {
+                compare(list.itemAtIndex(i).topInset, half)
+                compare(list.itemAtIndex(i).bottomInset, half)
+            }
         }
 
         function test_outsideViews_data() {

@@ -48,6 +48,28 @@ Item {
         }
     }
 
+    // A delegate that declares an index it leaves unset, and a row outside any view that has one.
+    Component {
+        id: listWithUnsetIndex
+        ListView {
+            width: 300
+            height: 300
+            model: 3
+            delegate: RoundedItemDelegate {
+                property var index
+                text: "Row"
+            }
+        }
+    }
+
+    Component {
+        id: looseRowWithIndex
+        RoundedItemDelegate {
+            property int index: 0
+            text: "Row"
+        }
+    }
+
     Component {
         id: gridComponent
         GridView {
@@ -201,6 +223,32 @@ Item {
             compare(list.itemAtIndex(2).bottomInset, half)
         }
 
+        // An index that is not given, or a row outside a list, places no row at an end of a list:
+        // every inset is the half one, and nothing warns of the missing value.
+        function test_insetsWithoutGivenIndex_data() {
+            return [
+                { tag: "unsetIndexInList", component: listWithUnsetIndex },
+                { tag: "indexOutsideList", component: looseRowWithIndex },
+            ]
+        }
+
+        function test_insetsWithoutGivenIndex(data) {
+            const made = createTemporaryObject(data.component, root)
+            const rows = []
+            if (made instanceof ListView) {
+                tryCompare(made, "count", 3)
+                for (let i = 0; i < made.count; ++i)
+                    rows.push(made.itemAtIndex(i))
+            } else {
+                rows.push(made)
+            }
+            const half = Math.round(Tavinoro.Units.smallSpacing / 2)
+            for (const row of rows) {
+                compare(row.topInset, half)
+                compare(row.bottomInset, half)
+            }
+        }
+
         function test_lastRowFollowsCount() {
             const list = createTemporaryObject(listComponent, root)
             tryCompare(list, "count", 3)
@@ -337,6 +385,25 @@ Item {
             compare(label.leftPadding, data.mirrored ? trailing : 0)
             compare(label.rightPadding, data.mirrored ? 0 : trailing)
             verify(label.Accessible.ignored)
+        }
+
+        // Under layout mirroring both lines start at the row's right edge, as its icon does.
+        function test_subtitleFollowsMirroring_data() {
+            return [
+                { tag: "title", text: content => content.labelItem },
+                { tag: "title, mirrored", text: content => content.labelItem, mirrored: true },
+                { tag: "subtitle", text: content => content.subtitleItem },
+                { tag: "subtitle, mirrored", text: content => content.subtitleItem, mirrored: true },
+            ]
+        }
+
+        function test_subtitleFollowsMirroring(data) {
+            const row = createTemporaryObject(subtitleRow, root)
+            row.LayoutMirroring.childrenInherit = true
+            row.LayoutMirroring.enabled = !!data.mirrored
+            compare(row.mirrored, !!data.mirrored)
+            compare(data.text(row.contentItem).effectiveHorizontalAlignment,
+                    data.mirrored ? Text.AlignRight : Text.AlignLeft)
         }
 
         function test_subtitleContent() {

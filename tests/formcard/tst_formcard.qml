@@ -313,6 +313,25 @@ Item {
                 compare(header.implicitHeight, header.children[0].implicitHeight)
             }
 
+            // Under layout mirroring the header's title and a section text start at the right.
+            function test_textsFollowMirroring_data() {
+                return [
+                    { tag: "header", text: page => page.card.parent.children[0].children[0].children[0] },
+                    { tag: "header, mirrored", text: page => page.card.parent.children[0].children[0].children[0], mirrored: true },
+                    { tag: "section text", text: page => page.card.parent.children[2] },
+                    { tag: "section text, mirrored", text: page => page.card.parent.children[2], mirrored: true },
+                ]
+            }
+
+            function test_textsFollowMirroring(data) {
+                const page = createTemporaryObject(pageComponent, window.contentItem)
+                page.LayoutMirroring.childrenInherit = true
+                page.LayoutMirroring.enabled = !!data.mirrored
+                const text = data.text(page)
+                verify(text.text.length > 0)
+                compare(text.effectiveHorizontalAlignment, data.mirrored ? Text.AlignRight : Text.AlignLeft)
+            }
+
             function test_headerActionsAndTrailing() {
                 const header = createTemporaryObject(headerComponent, window)
                 const hidden = createTemporaryObject(actionComponent, window, {

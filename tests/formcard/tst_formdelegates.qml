@@ -5,6 +5,7 @@ import QtQuick.Templates as T
 import QtTest
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.formcard
+import org.ovo.velmora.impl as Impl
 
 Item {
     id: root
@@ -134,21 +135,12 @@ Item {
         }
     }
 
+    // A margin of its own on the parent, which nothing in the library sets: the separator does
+    // not read it.
     Component {
         id: separatorWithMargins
         ColumnLayout {
             property real _internal_formcard_margins: 7
-            property alias separator: separator
-            FormDelegateSeparator {
-                id: separator
-            }
-        }
-    }
-
-    Component {
-        id: separatorWithZeroMargins
-        ColumnLayout {
-            property real _internal_formcard_margins: 0
             property alias separator: separator
             FormDelegateSeparator {
                 id: separator
@@ -224,6 +216,8 @@ Item {
                 { tag: "focused", focus: true, alpha: 0.1 },
                 { tag: "pressed", press: true, alpha: 0.2 },
                 { tag: "pressed and focused", press: true, focus: true, alpha: 0.2 },
+                { tag: "held down by the application", down: true, alpha: 0.2 },
+                { tag: "held down and hovered", down: true, hover: true, alpha: 0.2 },
                 { tag: "disabled, hovered and pressed", disabled: true, hover: true, press: true, alpha: 0 },
                 { tag: "hovered in tablet mode", tablet: true, hover: true, alpha: 0 },
                 { tag: "pressed in tablet mode", tablet: true, press: true, alpha: 0.2 },
@@ -244,6 +238,8 @@ Item {
                 mouseMove(row, 10, 10)
             if (data.press)
                 mousePress(row, 10, 10)
+            if (data.down)
+                row.down = true
             compare(row.visualFocus, !!data.focus)
             compareTint(row, data.alpha)
             const text = row.Tavinoro.Theme.textColor
@@ -313,6 +309,28 @@ Item {
             compare(first.corners.bottomLeftRadius, small)
         }
 
+        // The list of visible rows is kept in every card, also in one that runs from edge to edge
+        // and rounds nothing.
+        function test_visibleItemsInEveryCard_data() {
+            return [
+                { tag: "full width", width: 300, round: false },
+                { tag: "restricted", width: 700, round: true },
+            ]
+        }
+
+        function test_visibleItemsInEveryCard(data) {
+            const card = createTemporaryObject(twoRowCard, root, { width: data.width })
+            settle(card)
+            const background = card.first.background
+            compare(background._roundCorners, data.round)
+            compare(background._visibleItems.length, 3)
+            compare(background._visibleItems[2], card.second)
+            card.second.visible = false
+            compare(background._visibleItems.length, 2)
+            compare(background._visibleItems[1], card.separator)
+            compare(background._isLast, false)
+        }
+
         function test_nestedRowsDoNotRound() {
             const card = createTemporaryObject(nestedRowCard, root)
             settle(card)
@@ -332,8 +350,7 @@ Item {
         function test_separatorMargins_data() {
             return [
                 { tag: "card", component: twoRowCard, margin: () => Tavinoro.Units.largeSpacing },
-                { tag: "parent margins", component: separatorWithMargins, margin: () => 7 },
-                { tag: "zero parent margins", component: separatorWithZeroMargins, margin: () => Tavinoro.Units.largeSpacing },
+                { tag: "parent margins", component: separatorWithMargins, margin: () => Tavinoro.Units.largeSpacing },
             ]
         }
 
@@ -510,7 +527,8 @@ Item {
 
         function test_arrowFollowsBackground() {
             const row = createTemporaryObject(buttonRow, root)
-            verify(row.trailingLogo instanceof FormArrow)
+            // The arrow of the rows' shared content, a FormArrow in all but its module.
+            verify(row.trailingLogo instanceof Impl.FormArrow)
             compare(row.trailingLogo.direction, Qt.RightArrow)
             verify(row.trailingLogo.visible)
             row.background.visible = false
@@ -556,6 +574,45 @@ Item {
             settle(row)
             compare(row.textItem.lineCount, 1)
             verify(row.textItem.truncated)
+        }
+
+        function test_textRowGreyedWhenDisabled() {
+            const row = createTemporaryObject(textRowComponent, root, { description: "More" })
+            const theme = row.Tavinoro.Theme
+            compare(row.textItem.color, theme.textColor)
+            row.enabled = false
+            compare(row.textItem.color, theme.disabledTextColor)
+            compare(row.descriptionItem.color, theme.disabledTextColor)
+            row.enabled = true
+            compare(row.textItem.color, theme.textColor)
+        }
+
+        // Under layout mirroring every text of a row starts at the row's right edge, as its
+        // icon and arrow do, whatever the direction of the text itself.
+        function test_textsFollowMirroring_data() {
+            const texts = [
+                { tag: "button row text", row: buttonRow, text: row => textLabel(row) },
+                { tag: "button row description", row: buttonRow, text: row => row.descriptionItem },
+                { tag: "text row text", row: textRowComponent, text: row => row.textItem },
+                { tag: "text row description", row: textRowComponent, text: row => row.descriptionItem },
+            ]
+            const cases = []
+            for (const mirrored of [false, true]) {
+                for (const entry of texts)
+                    cases.push({ tag: entry.tag + (mirrored ? ", mirrored" : ""), row: entry.row,
+                                 text: entry.text, mirrored: mirrored })
+            }
+            return cases
+        }
+
+        function test_textsFollowMirroring(data) {
+            const row = createTemporaryObject(data.row, root, { description: "More" })
+            row.LayoutMirroring.childrenInherit = true
+            row.LayoutMirroring.enabled = data.mirrored
+            settle(row)
+            const text = data.text(row)
+            verify(text.visible)
+            compare(text.effectiveHorizontalAlignment, data.mirrored ? Text.AlignRight : Text.AlignLeft)
         }
 
         function test_textRowLinks() {

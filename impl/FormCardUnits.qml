@@ -1,0 +1,6 @@
+pragma Singleton
+
+import QtQml
+import org.ovo.velmora.impl
+
+FormUnits {}
