@@ -23,8 +23,9 @@ Tavinoro.ApplicationWindow {
         })
     }
 
-    function __pushAboutPage(typeName: string, title: string) {
-        const page = __pushDialog("org.ovo.velmora.formcard", typeName, { width: root.width }, title)
+    // An About page of the form-card module; Escape in it closes it.
+    function __pushAboutPage(uri: string, typeName: string, title: string) {
+        const page = __pushDialog(uri, typeName, { width: root.width }, title)
         if (page)
             page.Keys.escapePressed.connect(() => page.closeDialog())
     }
@@ -55,12 +56,12 @@ Tavinoro.ApplicationWindow {
         }
 
         function onOpenAboutPage() {
-            root.__pushAboutPage("AboutPage",
+            root.__pushAboutPage("org.ovo.velmora.formcard", "AboutPage",
                                  i18ndc("vel-mora6", "@title:window", "About %1", CoreAddons.AboutData.displayName)) // qmllint disable unqualified
         }
 
         function onOpenAboutOvoPage() {
-            root.__pushAboutPage("AboutOvoPage", i18ndc("vel-mora6", "@title:window", "About Ovo")) // qmllint disable unqualified
+            root.__pushAboutPage("org.ovo.velmora.formcard", "AboutOvoPage", i18ndc("vel-mora6", "@title:window", "About Ovo")) // qmllint disable unqualified
         }
     }
 

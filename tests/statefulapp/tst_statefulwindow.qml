@@ -182,6 +182,22 @@ Item {
                 ]
             }
 
+            // An About page as a dialog layer of the usual size, whose Escape closes it; a page
+            // of the tests stands in for the form-card module's.
+            function test_aboutPageClosesOnEscape() {
+                shown.__pushAboutPage("VelmoraStatefulTestSupport", "TestAboutPage", "About Test")
+                const dialogs = openDialogs()
+                compare(dialogs.length, 1)
+                const page = dialogs[0].page
+                compare(page.title, "Test About")
+                compare(dialogs[0].title, "About Test")
+                compare(dialogs[0].width, Tavinoro.Units.gridUnit * 30)
+                compare(dialogs[0].height, Tavinoro.Units.gridUnit * 30)
+                page.forceActiveFocus()
+                keyClick(Qt.Key_Escape)
+                tryVerify(() => openDialogs().length === 0)
+            }
+
             // Until the form-card module has them: the framework reports the error component.
             function test_aboutPagesThatCannotBeMade(data) {
                 ignoreWarning(new RegExp("pushDialogLayer: the page cannot be made: .*" + data.type + " is not a type"))
