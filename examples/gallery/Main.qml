@@ -3,8 +3,11 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.delegates as Delegates
+import org.ovo.velmora.gallery
+import org.ovo.velmora.settings as Settings
+import org.ovo.velmora.statefulapp
 
-Tavinoro.ApplicationWindow {
+StatefulWindow {
     id: root
 
     // One entry per page: name (file names of rendered pages), title, source.
@@ -33,10 +36,38 @@ Tavinoro.ApplicationWindow {
     // A narrow window, a phone's, chooses its page above the page rather than beside it.
     readonly property bool __narrow: width < Tavinoro.Units.gridUnit * 30
 
+    // The settings: a window of their own on a desktop, a page over the gallery on a phone.
+    readonly property Settings.ConfigurationView configuration: Settings.ConfigurationView {
+        window: root
+        modules: [
+            Settings.ConfigurationModule {
+                moduleId: "general"
+                text: "General"
+                icon.name: "preferences-system"
+                // Compiled when first shown, not with the window.
+                page: () => Qt.createComponent(Qt.resolvedUrl("settings/GeneralSettingsPage.qml"))
+            },
+            Settings.ShortcutsConfigurationModule {
+                application: GalleryApplication
+            },
+            Settings.SpellcheckingConfigurationModule {}
+        ]
+    }
+
+    // A size chosen by the user comes back at the next start; not while rendering, nor in
+    // the phone form, which has the phone's size.
+    windowName: GalleryApplication.rendering || Tavinoro.Settings.isMobile ? "" : "Gallery"
+    application: GalleryApplication
     width: 900
     height: 640
     visible: true
     title: "Velmora Gallery"
+
+    Binding {
+        target: GalleryApplication
+        property: "configurationView"
+        value: root.configuration
+    }
 
     Component.onCompleted: {
         // The phone form on a phone's screen.

@@ -3,14 +3,27 @@
 //   velmora-gallery                      opens the window
 //   velmora-gallery --render-pages DIR   renders every page to DIR/NN-name.png, and each of a
 //                                        page's scenes (a menu or dialog open) to
-//                                        DIR/NN-name-scene.png, and exits; fails if a page does
+//                                        DIR/NN-name-scene.png (or the window the scene opens),
+//                                        and exits; fails if a page does
 //                                        not load, QML warns or an item of a page reaches past
 //                                        the page's edges
 //   --width PX                           the window's width, for rendering at a phone's width
+//   --quit-after-first-frame             exits once the window has drawn its first frame (the
+//                                        start-up benchmark)
 //   -reverse                             right to left
 //
 // TAVINORO_MOBILE=1 shows the phone form on a phone's screen, in tablet mode unless
 // TAVINORO_TABLET_MODE says otherwise.
+//
+// It is an application of the library: its application object derives from the application
+// base, the start-up class loads its main window, and its settings open in a configuration
+// view.
+
+#include "galleryapplication.h"
+#include "gallerysoundtheme.h"
+
+#include <tavinoroapp.h>
+#include <yaboutdata.h>
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -25,14 +38,6 @@
 #include <QtMath>
 
 #include <cstdio>
-
-#include <yaboutdata.h>
-
-#ifdef VELMORA_HAVE_I18N
-#include <ylocalizedcontext.h>
-#endif
-
-#include "gallerysoundtheme.h"
 
 namespace {
 // The build tree's modules while the gallery runs from the build tree; otherwise those installed
@@ -149,9 +154,12 @@ int renderPages(QQmlApplicationEngine &engine, const QString &directory, int wid
 
         const QStringList scenes = page->property("scenes").toStringList();
         for (const QString &scene : scenes) {
-            QMetaObject::invokeMethod(page, "showScene", Q_ARG(QVariant, scene));
+            // A scene may open a window of its own (the settings window): that one is shown.
+            QVariant shown;
+            QMetaObject::invokeMethod(page, "showScene", Q_RETURN_ARG(QVariant, shown), Q_ARG(QVariant, scene));
             settle(600);
-            failures += grabTo(window, base + QLatin1Char('-') + scene + QStringLiteral(".png")) ? 0 : 1;
+            auto sceneWindow = qobject_cast<QQuickWindow *>(shown.value<QObject *>());
+            failures += grabTo(sceneWindow ? sceneWindow : window, base + QLatin1Char('-') + scene + QStringLiteral(".png")) ? 0 : 1;
             QMetaObject::invokeMethod(page, "showScene", Q_ARG(QVariant, QString()));
             settle(400);
         }
@@ -195,6 +203,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("velmora-gallery"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora Gallery"));
+    TavinoroApp tavinoroApp;
+
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ovo.velmora.gallery"));
     setGalleryAboutData();
 
@@ -205,8 +215,11 @@ int main(int argc, char *argv[])
                                     QStringLiteral("dir"));
     QCommandLineOption widthOption(QStringLiteral("width"), QStringLiteral("The window's width in pixels."),
                                    QStringLiteral("px"));
+    QCommandLineOption firstFrameOption(QStringLiteral("quit-after-first-frame"),
+                                        QStringLiteral("Exit once the window has drawn its first frame."));
     parser.addOption(renderOption);
     parser.addOption(widthOption);
+    parser.addOption(firstFrameOption);
     parser.process(app);
     bool widthOk = true;
     const int width = parser.isSet(widthOption) ? parser.value(widthOption).toInt(&widthOk) : 0;
@@ -215,26 +228,24 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    new GalleryApplication(parser.isSet(renderOption), &app);
     // Before the engine: the media page's sound picker lists this theme.
     const GallerySoundTheme soundTheme;
     QQmlApplicationEngine engine;
     engine.addImportPath(qmlModulesPath());
-#ifdef VELMORA_HAVE_I18N
-    engine.rootContext()->setContextObject(new YLocalizedContext(&engine));
-#endif
     int warnings = 0;
     QObject::connect(&engine, &QQmlEngine::warnings, &engine,
                      [&warnings](const QList<QQmlError> &list) { warnings += list.size(); });
 
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    if (!tavinoroApp.start("org.ovo.velmora.gallery", "Main", &engine))
         return 1;
 
     if (parser.isSet(renderOption))
         return renderPages(engine, parser.value(renderOption), width, warnings);
-    if (width > 0) {
-        if (auto window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
-            window->resize(width, window->height());
-    }
+    auto window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (window && width > 0)
+        window->resize(width, window->height());
+    if (window && parser.isSet(firstFrameOption))
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return app.exec();
 }

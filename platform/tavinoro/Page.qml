@@ -10,6 +10,8 @@ QQC2.Page {
 
     // The page's actions, for the bars and menus that show the page.
     property list<T.Action> actions
+    // Shown in the bar above the page in place of its title, when set.
+    property Component titleDelegate: null
     // Set by whatever shows the page as a dialog layer: what closeDialog() closes.
     property var __dialogLayer: null
 

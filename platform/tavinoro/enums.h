@@ -43,3 +43,28 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DisplayHint::Hints)
+
+// How a page row shows the bar above its pages, and which navigation buttons that bar has.
+class ApplicationHeaderStyle : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ApplicationHeaderStyle)
+    QML_UNCREATABLE("ApplicationHeaderStyle only holds enums")
+
+public:
+    // Auto is ToolBar here: a bar above each shown page with its title and actions.
+    enum Status { Auto, ToolBar, None };
+    Q_ENUM(Status)
+
+    enum NavigationButton {
+        NoNavigationButtons = 0,
+        ShowBackButton = 1,
+    };
+    Q_DECLARE_FLAGS(NavigationButtons, NavigationButton)
+    Q_FLAG(NavigationButtons)
+
+private:
+    using QObject::QObject;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ApplicationHeaderStyle::NavigationButtons)

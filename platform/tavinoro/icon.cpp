@@ -79,6 +79,7 @@ const QHash<QString, QString> &freedesktopNames()
         {QStringLiteral("clock-symbolic"), QStringLiteral("preferences-system-time-symbolic")},
         {QStringLiteral("dialog-cancel-symbolic"), QStringLiteral("window-close-symbolic")},
         {QStringLiteral("dialog-ok-apply-symbolic"), QStringLiteral("object-select-symbolic")},
+        {QStringLiteral("arrow-right"), QStringLiteral("go-next")},
     };
     return names;
 }
@@ -200,7 +201,7 @@ QString Icon::tintedName(const QString &name)
     // QIcon tries the theme's more generic names ("document-open" for "document-open-folder")
     // before the drawn icons, so a name with a symbolic freedesktop spelling takes that.
     const QString spelled = freedesktopNames().value(name);
-    if (!spelled.isEmpty() && exists(spelled))
+    if (spelled.endsWith(suffix) && exists(spelled))
         tinted = spelled;
     // A drawn icon shown for the name is drawn in one colour already.
     else if (!drawnIconsShown().contains(name)) {

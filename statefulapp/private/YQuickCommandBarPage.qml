@@ -4,17 +4,19 @@ import QtQuick.Layouts
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.delegates as Delegates
 import org.ovo.velmora.components as Components
-import org.ovo.velmora.statefulapp
 
 // The command bar: finds the application's actions by name and triggers the one chosen.
 Tavinoro.SearchDialog {
     id: root
 
-    required property AbstractTavinoroApplication application
+    // An AbstractTavinoroApplication. Not by that type: its module imports this one, and
+    // modules import each other in one direction only.
+    required property QtObject application
 
     // Untyped: filterString belongs to the command bar's own proxy class. The application may
     // go first when both are torn down.
-    readonly property var __actionsModel: application ? application.actionsModel : null
+    readonly property var __actionsModel: __application ? __application.actionsModel : null
+    readonly property var __application: application
 
     model: __actionsModel
     emptyText: i18ndc("vel-mora6", "@info:placeholder", "No results found") // qmllint disable unqualified

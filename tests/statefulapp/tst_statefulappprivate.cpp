@@ -13,6 +13,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -210,6 +211,89 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(helper.get(), "renderWindow", Q_RETURN_ARG(QWindow *, result),
                                           Q_ARG(QQuickWindow *, nullptr)));
         QCOMPARE(result, nullptr);
+    }
+
+    // By module and type name: QML files and native types alike; a missing module or type,
+    // an internal type and text that is not a name give the error state.
+    void test_helperCreatesComponentByName_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QString>("typeName");
+        QTest::addColumn<QByteArray>("className");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("invalid");
+        QTest::newRow("QML file") << QStringLiteral("org.ovo.tavinoro") << QStringLiteral("Page")
+                                  << QByteArrayLiteral("QQuickPage") << QString() << false;
+        QTest::newRow("native") << QStringLiteral("org.ovo.velmora.statefulapp.private") << QStringLiteral("KeySequenceHelper")
+                                << QByteArrayLiteral("KeySequenceHelper") << QString() << false;
+        QTest::newRow("missing type") << QStringLiteral("org.ovo.velmora.settings.private") << QStringLiteral("VirelleConfigPage")
+                                      << QByteArray() << QStringLiteral("VirelleConfigPage is not a type") << false;
+        QTest::newRow("missing module") << QStringLiteral("org.ovo.nowhere") << QStringLiteral("Page") << QByteArray()
+                                        << QStringLiteral("module \"org.ovo.nowhere\" is not installed") << false;
+        QTest::newRow("internal type") << QStringLiteral("org.ovo.tavinoro") << QStringLiteral("PageColumn") << QByteArray()
+                                       << QStringLiteral("PageColumn is not a type") << false;
+        QTest::newRow("more than a type name") << QStringLiteral("org.ovo.tavinoro") << QStringLiteral("Page {}\nRectangle")
+                                               << QByteArray() << QStringLiteral("File is empty") << true;
+        QTest::newRow("more than a URI") << QStringLiteral("QtQuick\nimport org.ovo.tavinoro") << QStringLiteral("Page")
+                                         << QByteArray() << QStringLiteral("File is empty") << true;
+        QTest::newRow("lower-case type") << QStringLiteral("org.ovo.tavinoro") << QStringLiteral("page") << QByteArray()
+                                         << QStringLiteral("File is empty") << true;
+    }
+
+    void test_helperCreatesComponentByName()
+    {
+        QFETCH(QString, uri);
+        QFETCH(QString, typeName);
+        QFETCH(QByteArray, className);
+        QFETCH(QString, error);
+        QFETCH(bool, invalid);
+        const auto engine = makeEngine();
+        QObject *helper = singleton(*engine, "Helper");
+        QVERIFY(helper);
+        if (invalid)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Helper.createComponent: not a module URI and a type name")));
+        QQmlComponent *result = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(helper, "createComponent", Q_RETURN_ARG(QQmlComponent *, result),
+                                          Q_ARG(QString, uri), Q_ARG(QString, typeName)));
+        const std::unique_ptr<QQmlComponent> component(result);
+        QVERIFY(component);
+        if (!error.isEmpty()) {
+            QCOMPARE(component->status(), QQmlComponent::Error);
+            QVERIFY2(component->errorString().contains(error), qPrintable(component->errorString()));
+            return;
+        }
+        QCOMPARE(component->status(), QQmlComponent::Ready);
+        const std::unique_ptr<QObject> object(component->create());
+        QVERIFY(object);
+        QVERIFY2(object->inherits(className.constData()), object->metaObject()->className());
+    }
+
+    // The object made is an instance of the type itself, so its required properties are set
+    // where it is made.
+    void test_componentByNameTakesRequiredProperties()
+    {
+        const auto engine = makeEngine();
+        QObject *helper = singleton(*engine, "Helper");
+        const auto makeComponent = [helper] {
+            QQmlComponent *result = nullptr;
+            QMetaObject::invokeMethod(helper, "createComponent", Q_RETURN_ARG(QQmlComponent *, result),
+                                      Q_ARG(QString, QStringLiteral("org.ovo.velmora.statefulapp.labs")),
+                                      Q_ARG(QString, QStringLiteral("NativeMenuItem")));
+            return std::unique_ptr<QQmlComponent>(result);
+        };
+        const auto unset = makeComponent();
+        QVERIFY2(unset && unset->isReady(), qPrintable(unset->errorString()));
+        QCOMPARE(unset->create(), nullptr);
+        QVERIFY2(unset->errorString().contains(QStringLiteral("Required property actionName was not initialized")),
+                 qPrintable(unset->errorString()));
+
+        const auto set = makeComponent();
+        QObject *application = singleton(*engine, "DefaultTavinoroApplication");
+        const std::unique_ptr<QObject> item(set->createWithInitialProperties(
+            {{QStringLiteral("actionName"), QStringLiteral("open_ycommand_bar")},
+             {QStringLiteral("application"), QVariant::fromValue(application)}}));
+        QVERIFY(item);
+        QCOMPARE(item->property("text").toString(), QStringLiteral("Open Command Bar"));
     }
 
     void test_flagTypesAreKnownByName()

@@ -2,53 +2,61 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import org.ovo.tavinoro as Tavinoro
+import org.ovo.velmora.gallery
 import org.ovo.velmora.statefulapp.private
 
 GalleryPage {
     id: root
 
     title: "Application framework"
-    scenes: ["command-bar", "shortcuts-editor"]
+    scenes: ["command-bar", "shortcuts", "settings"]
 
+    // The settings open in a window of their own on a desktop: that window is the scene.
     function showScene(name) {
-        commandBar.close()
-        if (__editorLayer)
-            __editorLayer.closeDialog()
-        if (name === "command-bar")
-            commandBar.open()
-        else if (name === "shortcuts-editor")
-            openShortcutsEditor()
-    }
-
-    // The shortcuts editor open in its dialog, if it is.
-    property Tavinoro.Page __editorLayer: null
-
-    function openShortcutsEditor() {
-        __editorLayer = applicationWindow().pageStack.pushDialogLayer(editorComponent, { // qmllint disable unqualified
-            model: DefaultTavinoroApplication.shortcutsModel
-        }, {
-            width: Tavinoro.Units.gridUnit * 30,
-            height: Tavinoro.Units.gridUnit * 30
-        })
+        const window = applicationWindow() // qmllint disable unqualified
+        if (name === "") {
+            for (const dialog of Array.from(window.overlay.children))
+                dialog.visible = false
+            if (window.configuration.configViewItem instanceof Window)
+                window.configuration.configViewItem.close()
+            else
+                window.pageStack.layers.clear()
+            window.configuration.configViewItem = null
+            return null
+        }
+        if (name === "settings") {
+            // At once: the preferences action opens the view on the next turn.
+            window.configuration.open()
+            return window.configuration.configViewItem
+        }
+        GalleryApplication.action(name === "command-bar" ? "open_ycommand_bar" : "options_configure_keybinding").trigger()
+        return null
     }
 
     QQC2.Label {
         Layout.fillWidth: true
-        text: "The standard actions of an application: found by name in the command bar, their shortcuts edited by pressing keys"
+        text: "The standard actions of an application: found by name in the command bar, their shortcuts edited by pressing keys, its settings in a window of their own on a desktop and a page on a phone"
         wrapMode: Text.WordWrap
     }
 
-    RowLayout {
+    Flow {
+        Layout.fillWidth: true
         spacing: Tavinoro.Units.smallSpacing
 
-        QQC2.Button {
-            text: "Command bar…"
-            onClicked: commandBar.open()
-        }
+        Repeater {
+            model: [
+                { text: "Command bar…", action: "open_ycommand_bar" },
+                { text: "Shortcuts…", action: "options_configure_keybinding" },
+                { text: "Settings…", action: "options_configure" },
+                { text: "About…", action: "open_about_page" },
+            ]
 
-        QQC2.Button {
-            text: "Shortcuts…"
-            onClicked: root.openShortcutsEditor()
+            delegate: QQC2.Button {
+                required property var modelData
+
+                text: modelData.text
+                onClicked: GalleryApplication.action(modelData.action).trigger()
+            }
         }
     }
 
@@ -71,31 +79,7 @@ GalleryPage {
             id: inlineEditor
 
             anchors.fill: parent
-            model: DefaultTavinoroApplication.shortcutsModel
+            model: GalleryApplication.shortcutsModel
         }
-    }
-
-    YQuickCommandBarPage {
-        id: commandBar
-
-        application: DefaultTavinoroApplication
-    }
-
-    Connections {
-        target: DefaultTavinoroApplication
-
-        function onOpenYCommandBarAction() {
-            commandBar.open()
-        }
-
-        function onShortcutsEditorAction() {
-            root.openShortcutsEditor()
-        }
-    }
-
-    Component {
-        id: editorComponent
-
-        ShortcutsEditor {}
     }
 }

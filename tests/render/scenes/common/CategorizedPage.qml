@@ -1,0 +1,3 @@
+import org.ovo.tavinoro as Tavinoro
+
+Tavinoro.Page {}
