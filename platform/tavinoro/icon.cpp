@@ -67,6 +67,9 @@ QIcon themedIcon(const QString &name)
         {QStringLiteral("arrow-down-symbolic"), QStringLiteral("go-down-symbolic")},
         {QStringLiteral("arrow-left-symbolic"), QStringLiteral("go-previous-symbolic")},
         {QStringLiteral("arrow-right-symbolic"), QStringLiteral("go-next-symbolic")},
+        {QStringLiteral("arrow-up"), QStringLiteral("go-up-symbolic")},
+        {QStringLiteral("arrow-down"), QStringLiteral("go-down-symbolic")},
+        {QStringLiteral("color-picker"), QStringLiteral("color-select-symbolic")},
     };
     const auto alias = aliases.constFind(name);
     return alias == aliases.cend() ? icon : QIcon::fromTheme(*alias);
