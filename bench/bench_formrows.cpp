@@ -4,7 +4,10 @@
 
 #include "qmlbenchmark.h"
 
+#include <QQmlContext>
 #include <QTest>
+
+#include <ylocalizedcontext.h>
 
 class FormRowsBenchmark : public QmlBenchmark
 {
@@ -43,7 +46,12 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { setUpScene(); }
+    void initTestCase()
+    {
+        setUpScene();
+        // The rows' texts are translated, as in an application.
+        engine->rootContext()->setContextObject(new YLocalizedContext(engine.get()));
+    }
     void cleanupTestCase() { tearDownScene(); }
 
     void createFormRows_data() { addKinds(); }

@@ -12,7 +12,8 @@ Text {
 
     font: Tavinoro.Theme.smallFont
     horizontalAlignment: Text.AlignRight
-    text: root.__format(length)
+    // Nothing to format while hidden, as in most rows.
+    text: visible ? root.__format(length) : ""
     color: length >= maximum ? Tavinoro.Theme.neutralTextColor : Tavinoro.Theme.textColor
     Layout.preferredWidth: metrics.advanceWidth
     Accessible.ignored: !visible
@@ -25,6 +26,6 @@ Text {
         id: metrics
 
         font: root.font
-        text: root.__format(root.maximum)
+        text: root.visible ? root.__format(root.maximum) : ""
     }
 }
