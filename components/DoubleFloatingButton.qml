@@ -17,8 +17,8 @@ Tavinoro.ShadowedRectangle {
     property real bottomMargin: margins
 
     readonly property real __padding: radius === Infinity
-        ? Math.round(Math.max(leadingButton.__effectiveIconSize.width, leadingButton.__effectiveIconSize.height,
-                              trailingButton.__effectiveIconSize.width, trailingButton.__effectiveIconSize.height)
+        ? Math.round(Math.max(Math.max(leadingButton.__effectiveIconSize.width, leadingButton.__effectiveIconSize.height),
+                              Math.max(trailingButton.__effectiveIconSize.width, trailingButton.__effectiveIconSize.height))
                      * 0.41421356237309515)
         : (Tavinoro.Settings.hasTransientTouchInput ? Tavinoro.Units.largeSpacing * 2 : Tavinoro.Units.largeSpacing)
 
@@ -42,13 +42,10 @@ Tavinoro.ShadowedRectangle {
     shadow.yOffset: 2
     shadow.color: Qt.rgba(0, 0, 0, 0.2)
 
-    T.RoundButton {
+    // Each half is a floating button in the Button colours, with a background of its own: the
+    // raised half's border covers the seam, also while it fades back.
+    FloatingButton {
         id: leadingButton
-
-        // An unset action lays out like one with an unset icon, and shows nothing.
-        readonly property size __effectiveIconSize: Qt.size(
-            root.leadingAction && root.leadingAction.icon.width > 0 ? root.leadingAction.icon.width : Tavinoro.Units.iconSizes.medium,
-            root.leadingAction && root.leadingAction.icon.height > 0 ? root.leadingAction.icon.height : Tavinoro.Units.iconSizes.medium)
 
         anchors.left: parent.left
         width: root.height
@@ -58,53 +55,27 @@ Tavinoro.ShadowedRectangle {
         enabled: root.leadingAction ? root.leadingAction.enabled : false
         display: T.AbstractButton.IconOnly
         padding: root.__padding
-        topPadding: padding + root.topMargin
-        leftPadding: padding + root.leftMargin
-        rightPadding: padding + root.rightMargin
-        bottomPadding: padding + root.bottomMargin
-        topInset: root.topMargin
-        leftInset: root.leftMargin
-        rightInset: root.rightMargin
-        bottomInset: root.bottomMargin
+        topMargin: root.topMargin
+        leftMargin: root.leftMargin
+        rightMargin: root.rightMargin
+        bottomMargin: root.bottomMargin
+        // The controls' default, also under touch input.
+        hoverEnabled: undefined
         z: down || visualFocus || (enabled && hovered) ? 2 : (leadingButtonBorderAnimation.running ? 1 : 0)
 
         QQC2.ToolTip.text: root.leadingAction ? root.leadingAction.tooltip : ""
         QQC2.ToolTip.delay: Tavinoro.Units.toolTipDelay
         QQC2.ToolTip.visible: hovered && QQC2.ToolTip.text !== ""
 
-        contentItem: Item {
-            implicitWidth: leadingButton.__effectiveIconSize.width
-            implicitHeight: leadingButton.__effectiveIconSize.height
-
-            Tavinoro.Icon {
-                anchors.fill: parent
-                source: root.leadingAction ? (root.leadingAction.icon.name !== "" ? root.leadingAction.icon.name : root.leadingAction.icon.source) : ""
-                color: root.leadingAction ? root.leadingAction.icon.color : "transparent"
-            }
-        }
-
         // The stacking reads the border animation by its id.
         background: Tavinoro.ShadowedRectangle { // qmllint disable deferred-property-id
-            Tavinoro.Theme.inherit: false
-            Tavinoro.Theme.colorSet: Tavinoro.Theme.Button
-
             corners.topLeftRadius: root.__radiusA()
             corners.bottomLeftRadius: root.__radiusA()
             corners.topRightRadius: root.__radiusB()
             corners.bottomRightRadius: root.__radiusB()
+            color: leadingButton.__fillColor()
             border.width: 1
-            // The floating button's state colours.
-            color: leadingButton.down || leadingButton.visualFocus
-                ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.6)
-                : leadingButton.enabled && leadingButton.hovered
-                    ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.8)
-                    : Tavinoro.Theme.backgroundColor
-            border.color: leadingButton.down || leadingButton.visualFocus
-                ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.4)
-                : leadingButton.enabled && leadingButton.hovered
-                    ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.6)
-                    : Tavinoro.ColorUtils.linearInterpolation(Tavinoro.Theme.backgroundColor, Tavinoro.Theme.textColor,
-                                                              Tavinoro.Theme.frameContrast)
+            border.color: leadingButton.__borderColor()
 
             Behavior on color {
                 ColorAnimation {
@@ -115,6 +86,7 @@ Tavinoro.ShadowedRectangle {
             Behavior on border.color {
                 ColorAnimation {
                     id: leadingButtonBorderAnimation
+
                     duration: Tavinoro.Units.longDuration
                     easing.type: Easing.OutCubic
                 }
@@ -122,13 +94,8 @@ Tavinoro.ShadowedRectangle {
         }
     }
 
-    T.RoundButton {
+    FloatingButton {
         id: trailingButton
-
-        // An unset action lays out like one with an unset icon, and shows nothing.
-        readonly property size __effectiveIconSize: Qt.size(
-            root.trailingAction && root.trailingAction.icon.width > 0 ? root.trailingAction.icon.width : Tavinoro.Units.iconSizes.medium,
-            root.trailingAction && root.trailingAction.icon.height > 0 ? root.trailingAction.icon.height : Tavinoro.Units.iconSizes.medium)
 
         anchors.right: parent.right
         width: root.height
@@ -138,53 +105,27 @@ Tavinoro.ShadowedRectangle {
         enabled: root.trailingAction ? root.trailingAction.enabled : false
         display: T.AbstractButton.IconOnly
         padding: root.__padding
-        topPadding: padding + root.topMargin
-        leftPadding: padding + root.leftMargin
-        rightPadding: padding + root.rightMargin
-        bottomPadding: padding + root.bottomMargin
-        topInset: root.topMargin
-        leftInset: root.leftMargin
-        rightInset: root.rightMargin
-        bottomInset: root.bottomMargin
+        topMargin: root.topMargin
+        leftMargin: root.leftMargin
+        rightMargin: root.rightMargin
+        bottomMargin: root.bottomMargin
+        // The controls' default, also under touch input.
+        hoverEnabled: undefined
         z: down || visualFocus || (enabled && hovered) ? 2 : (trailingButtonBorderAnimation.running ? 1 : 0)
 
         QQC2.ToolTip.text: root.trailingAction ? root.trailingAction.tooltip : ""
         QQC2.ToolTip.delay: Tavinoro.Units.toolTipDelay
         QQC2.ToolTip.visible: hovered && QQC2.ToolTip.text !== ""
 
-        contentItem: Item {
-            implicitWidth: trailingButton.__effectiveIconSize.width
-            implicitHeight: trailingButton.__effectiveIconSize.height
-
-            Tavinoro.Icon {
-                anchors.fill: parent
-                source: root.trailingAction ? (root.trailingAction.icon.name !== "" ? root.trailingAction.icon.name : root.trailingAction.icon.source) : ""
-                color: root.trailingAction ? root.trailingAction.icon.color : "transparent"
-            }
-        }
-
         // The stacking reads the border animation by its id.
         background: Tavinoro.ShadowedRectangle { // qmllint disable deferred-property-id
-            Tavinoro.Theme.inherit: false
-            Tavinoro.Theme.colorSet: Tavinoro.Theme.Button
-
             corners.topLeftRadius: root.__radiusB()
             corners.bottomLeftRadius: root.__radiusB()
             corners.topRightRadius: root.__radiusA()
             corners.bottomRightRadius: root.__radiusA()
+            color: trailingButton.__fillColor()
             border.width: 1
-            // The floating button's state colours.
-            color: trailingButton.down || trailingButton.visualFocus
-                ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.6)
-                : trailingButton.enabled && trailingButton.hovered
-                    ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.8)
-                    : Tavinoro.Theme.backgroundColor
-            border.color: trailingButton.down || trailingButton.visualFocus
-                ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.4)
-                : trailingButton.enabled && trailingButton.hovered
-                    ? Tavinoro.ColorUtils.tintWithAlpha(Tavinoro.Theme.hoverColor, Tavinoro.Theme.backgroundColor, 0.6)
-                    : Tavinoro.ColorUtils.linearInterpolation(Tavinoro.Theme.backgroundColor, Tavinoro.Theme.textColor,
-                                                              Tavinoro.Theme.frameContrast)
+            border.color: trailingButton.__borderColor()
 
             Behavior on color {
                 ColorAnimation {
@@ -195,6 +136,7 @@ Tavinoro.ShadowedRectangle {
             Behavior on border.color {
                 ColorAnimation {
                     id: trailingButtonBorderAnimation
+
                     duration: Tavinoro.Units.longDuration
                     easing.type: Easing.OutCubic
                 }

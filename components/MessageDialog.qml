@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.components
+import org.ovo.velmora.impl as Impl
 
 // A modal message of one of four kinds. With a `dontShowAgainName`, the user may ask not to
 // be asked again: openDialog() then answers with the stored answer instead of showing it.
@@ -43,8 +44,11 @@ T.Dialog {
         if (footer === null)
             return false
         // The check box counts even while hidden, so that naming a question keeps the layout.
-        let needed = dontShowAgainCheckBox.implicitWidth + footerLayout.columnSpacing
+        // The margins of the one-row footer count too: without them the row is judged wide
+        // enough while the check box's text is elided.
         const buttons = buttonBox.contentChildren
+        let needed = dontShowAgainCheckBox.implicitWidth + footerLayout.columnSpacing
+            + Tavinoro.Units.largeSpacing + Tavinoro.Units.smallSpacing * (buttons.length > 0 ? 4 : 2)
         for (let i = 0; i < buttons.length; ++i)
             needed += buttons[i].implicitWidth + footerLayout.columnSpacing
         return needed > footer.width
@@ -97,20 +101,17 @@ T.Dialog {
         }
     }
 
-    parent: {
-        const window = applicationWindow()
-        return window ? window.T.Overlay.overlay : null
-    }
-    x: Math.round((__parentWidth - width) / 2)
-    y: Math.round((__parentHeight - height) / 2)
+    parent: __placement.overlay
+    x: __placement.centredX
+    y: __placement.centredY
     z: Tavinoro.OverlayZStacking.z
 
-    implicitWidth: Math.min(__parentWidth - Tavinoro.Units.gridUnit * 2, Tavinoro.Units.gridUnit * 25)
-    implicitHeight: Math.min(Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                                      contentHeight + topPadding + bottomPadding
-                                      + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
-                                      + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0)),
-                             __parentHeight - Tavinoro.Units.gridUnit * 2,
+    implicitWidth: Math.min(__placement.parentWidth - Tavinoro.Units.gridUnit * 2, Tavinoro.Units.gridUnit * 25)
+    implicitHeight: Math.min(Math.min(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                               contentHeight + topPadding + bottomPadding
+                                               + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
+                                               + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0)),
+                                      __placement.parentHeight - Tavinoro.Units.gridUnit * 2),
                              Tavinoro.Units.gridUnit * 30)
 
     padding: Tavinoro.Units.largeSpacing * 2
@@ -142,10 +143,12 @@ T.Dialog {
         }
     }
 
+    // A number animation, not an animator: an animator given no duration never sets its end
+    // value, and the dim would stay transparent wherever animations are switched off.
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.3)
         Behavior on opacity {
-            OpacityAnimator {
+            NumberAnimation {
                 duration: Tavinoro.Units.longDuration
                 easing.type: Easing.InOutQuad
             }
@@ -259,9 +262,9 @@ T.Dialog {
         }
     }
 
-    // Without an application window there is no overlay to show the dialog in.
-    readonly property real __parentWidth: parent ? parent.width : 0
-    readonly property real __parentHeight: parent ? parent.height : 0
+    readonly property Impl.DialogPlacement __placement: Impl.DialogPlacement {
+        dialog: root
+    }
     readonly property bool __oneButton: standardButtons === T.Dialog.Ok
     readonly property bool __oneColumn: iconName === "" || _mobileLayout
 

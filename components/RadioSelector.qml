@@ -17,6 +17,8 @@ Item {
 
     Layout.fillWidth: consistentWidth
     Layout.minimumWidth: row.implicitWidth
+    // Outside a layout too the options get their room.
+    implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
 
     onSelectedIndexChanged: __syncSelection()
@@ -74,7 +76,12 @@ Item {
             // options once the whole list is there.
             onCountChanged: Qt.callLater(root.__syncSelection) // qmllint disable type
             onItemAdded: ++root.__optionsVersion
-            onItemRemoved: ++root.__optionsVersion
+            // The action goes before a successor can take it: two live options holding one
+            // action would fight over its checked state.
+            onItemRemoved: (index, item) => {
+                (item as QQC2.ToolButton).action = null
+                ++root.__optionsVersion
+            }
 
             // The 6.4 linter reports the document's ids as unqualified inside a component.
             // qmllint disable unqualified
@@ -84,16 +91,16 @@ Item {
                 required property T.Action modelData
                 required property int index
 
-                // The option does not take the action as its `action`: that would tie the
-                // action's checked state to the option's, and an option being replaced would
-                // fight its successor over the shared action.
-                // A list assigned from JavaScript can hand an option a null action for a moment.
-                checkable: true
+                // The action reflects the option's checked state. A list assigned from
+                // JavaScript can hand an option a null action for a moment.
+                action: modelData
+                // Read after the action, which hands the button its own checkable state; the
+                // button passes it back on, so the action becomes checkable too.
+                checkable: action !== null
                 text: modelData ? modelData.text : ""
                 icon.name: modelData ? modelData.icon.name : ""
                 icon.width: Tavinoro.Units.iconSizes.sizeForLabels
                 icon.height: Tavinoro.Units.iconSizes.sizeForLabels
-                enabled: modelData ? modelData.enabled : false
                 // A hidden option keeps its place in the group and its index.
                 visible: !(modelData instanceof Tavinoro.Action) || modelData.visible
                 QQC2.ButtonGroup.group: group
@@ -109,17 +116,17 @@ Item {
                     root.selectedIndex = index
                 }
 
-                // Only the user's click triggers the action, not a change of selectedIndex.
-                onClicked: {
-                    __select()
-                    if (modelData)
-                        modelData.trigger(option)
-                }
+                // The click has triggered the action; a change of selectedIndex does not.
+                onClicked: __select()
                 Component.onCompleted: {
                     if (index === root.selectedIndex)
                         checked = true
                 }
-                Component.onDestruction: checked = false
+                // The application's action keeps its state; the group forgets the option.
+                Component.onDestruction: {
+                    action = null
+                    checked = false
+                }
 
                 background: Rectangle {
                     radius: Tavinoro.Units.cornerRadius

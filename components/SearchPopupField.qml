@@ -3,29 +3,28 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
+import org.ovo.velmora.impl as Impl
 
 // A search field that, once it has keyboard focus, lifts itself into a popup growing down
 // from the field (or up, where the window has no room below) and shows the results declared
 // inside it under the field.
 //
-// Deprecated: use Tavinoro.SearchDialog opened from a Tavinoro.SearchField instead.
+// Deprecated: new code opens the framework's search dialog from a plain Tavinoro.SearchField.
 QQC2.Control {
     id: root
 
     // The results view, for example a list view; it scrolls in the popup.
     default property alias popupContentItem: scrollView.contentItem
-    // These follow the field made by default; a field put in searchField is read directly.
-    property alias text: defaultSearchField.text
-    property alias delaySearch: defaultSearchField.delaySearch
-    property alias autoAccept: defaultSearchField.autoAccept
-    property alias fieldFocus: defaultSearchField.focus
+    // These follow the field in searchField, the one made by default or the application's.
+    property alias text: fieldProxy.text
+    property alias delaySearch: fieldProxy.delaySearch
+    property alias autoAccept: fieldProxy.autoAccept
+    property alias fieldFocus: fieldProxy.fieldFocus
     // No effect; kept for existing applications.
     property bool spaceAvailableLeft: true
     property bool spaceAvailableRight: true
     property alias popup: popup
-    property Tavinoro.SearchField searchField: Tavinoro.SearchField {
-        id: defaultSearchField
-    }
+    property Tavinoro.SearchField searchField: Tavinoro.SearchField {}
 
     // The user asked for a search: see __searchFieldWasAccepted().
     signal accepted()
@@ -316,6 +315,11 @@ QQC2.Control {
             __fieldBackground.opacity = opacity
     }
 
+    readonly property Impl.SearchFieldProxy __fieldProxy: Impl.SearchFieldProxy {
+        id: fieldProxy
+
+        field: root.searchField
+    }
     readonly property real __fieldHeight: searchField ? searchField.implicitHeight : 0
     readonly property Item __fieldBackground: searchField ? searchField.background : null
     readonly property Item __overlay: T.Overlay.overlay

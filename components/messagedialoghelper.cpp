@@ -1,34 +1,29 @@
 #include "messagedialoghelper.h"
 
-#include <QLoggingCategory>
+#include "componentslogging.h"
 
 #include <yconfiggroup.h>
 #include <ysharedconfig.h>
 
-Q_LOGGING_CATEGORY(lcMessageDialog, "org.ovo.velmora.components.messagedialog")
-
-class MessageDialogHelperPrivate
+MessageDialogHelper::MessageDialogHelper(QObject *parent)
+    : QObject(parent)
 {
-public:
-    YConfig *config = nullptr;
+}
 
-    YConfigGroup group(const QString &name) const
-    {
-        if (config)
-            return YConfigGroup(config, name);
-        // The group keeps the shared configuration open while it is used.
-        return YConfigGroup(YSharedConfig::openConfig(QString(), YConfig::FullConfig,
-                                                      QStandardPaths::GenericConfigLocation),
-                            name);
-    }
+YConfigGroup MessageDialogHelper::group(const QString &name) const
+{
+    if (m_config)
+        return YConfigGroup(m_config, name);
+    // The group keeps the shared configuration open while it is used.
+    return YConfigGroup(YSharedConfig::openConfig(QString(), YConfig::FullConfig,
+                                                  QStandardPaths::GenericConfigLocation),
+                        name);
+}
 
-    void save(const QString &name, const QString &groupName, bool value);
-};
-
-void MessageDialogHelperPrivate::save(const QString &name, const QString &groupName, bool value)
+void MessageDialogHelper::save(const QString &name, const QString &groupName, bool value)
 {
     if (name.isEmpty()) {
-        qCWarning(lcMessageDialog) << "Cannot remember an answer without a name, in group" << groupName;
+        qCWarning(VELMORA_COMPONENTS) << "Cannot remember an answer without a name, in group" << groupName;
         return;
     }
     const YConfigBase::WriteConfigFlags flags = name.front() == u':'
@@ -47,32 +42,24 @@ void MessageDialogHelperPrivate::save(const QString &name, const QString &groupN
 
     // Not stored: take the answer back, so that neither this session nor a later sync of
     // the same configuration replays it.
-    qCWarning(lcMessageDialog) << "The answer to" << name << "in group" << groupName
-                               << "could not be saved; the question will be asked again";
+    qCWarning(VELMORA_COMPONENTS) << "The answer to" << name << "in group" << groupName
+                                  << "could not be saved; the question will be asked again";
     if (hadEntry)
         group.writeEntry(key.constData(), previous, flags);
     else
         group.deleteEntry(key.constData(), flags);
 }
 
-MessageDialogHelper::MessageDialogHelper(QObject *parent)
-    : QObject(parent)
-    , d(std::make_unique<MessageDialogHelperPrivate>())
-{
-}
-
-MessageDialogHelper::~MessageDialogHelper() = default;
-
 YConfig *MessageDialogHelper::config() const
 {
-    return d->config;
+    return m_config;
 }
 
 void MessageDialogHelper::setConfig(YConfig *config)
 {
-    if (d->config == config)
+    if (m_config == config)
         return;
-    d->config = config;
+    m_config = config;
     Q_EMIT configChanged();
 }
 
@@ -80,7 +67,7 @@ QJsonObject MessageDialogHelper::shouldBeShownTwoActions(const QString &dontShow
 {
     if (dontShowAgainName.isEmpty())
         return QJsonObject{{QStringLiteral("show"), true}};
-    const QString answer = d->group(configGroupName).readEntry(dontShowAgainName, QString()).toLower();
+    const QString answer = group(configGroupName).readEntry(dontShowAgainName, QString()).toLower();
     if (answer == u"yes" || answer == u"true")
         return QJsonObject{{QStringLiteral("result"), true}, {QStringLiteral("show"), false}};
     if (answer == u"no" || answer == u"false")
@@ -92,15 +79,15 @@ bool MessageDialogHelper::shouldBeShownContinue(const QString &dontShowAgainName
 {
     if (dontShowAgainName.isEmpty())
         return true;
-    return d->group(configGroupName).readEntry(dontShowAgainName.toUtf8().constData(), true);
+    return group(configGroupName).readEntry(dontShowAgainName.toUtf8().constData(), true);
 }
 
 void MessageDialogHelper::saveDontShowAgainTwoActions(const QString &dontShowAgainName, const QString &configGroupName, bool result)
 {
-    d->save(dontShowAgainName, configGroupName, result);
+    save(dontShowAgainName, configGroupName, result);
 }
 
 void MessageDialogHelper::saveDontShowAgainContinue(const QString &dontShowAgainName, const QString &configGroupName)
 {
-    d->save(dontShowAgainName, configGroupName, false);
+    save(dontShowAgainName, configGroupName, false);
 }

@@ -7,9 +7,7 @@
 
 #include <yconfig.h>
 
-#include <memory>
-
-class MessageDialogHelperPrivate;
+class YConfigGroup;
 
 // The remembered answers of message dialogs that offer "Do not show again": one boolean entry
 // per question, under the question's name, in the given group of the configuration.
@@ -24,11 +22,10 @@ class MessageDialogHelper : public QObject
 
     // Used instead of the application's shared configuration while set. Not owned: whoever
     // sets it keeps it alive until it is unset.
-    Q_PROPERTY(YConfig *config READ config WRITE setConfig NOTIFY configChanged)
+    Q_PROPERTY(YConfig *config READ config WRITE setConfig NOTIFY configChanged FINAL)
 
 public:
     explicit MessageDialogHelper(QObject *parent = nullptr);
-    ~MessageDialogHelper() override;
 
     YConfig *config() const;
     void setConfig(YConfig *config);
@@ -48,5 +45,8 @@ public:
     Q_INVOKABLE void saveDontShowAgainContinue(const QString &dontShowAgainName, const QString &configGroupName);
 
 private:
-    std::unique_ptr<MessageDialogHelperPrivate> d;
+    YConfigGroup group(const QString &name) const;
+    void save(const QString &name, const QString &groupName, bool value);
+
+    YConfig *m_config = nullptr;
 };

@@ -1,10 +1,10 @@
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.components as Components
 import org.ovo.velmora.formcard
+import org.ovo.velmora.impl as Impl
 
 // A modal dialog of form rows under a title, with the standard buttons it is given.
 QQC2.Dialog {
@@ -13,16 +13,13 @@ QQC2.Dialog {
     // The rows, in order, without spacing.
     default property alias content: contentLayout.data
 
-    parent: {
-        const window = applicationWindow() // qmllint disable unqualified
-        return window ? window.T.Overlay.overlay : null
-    }
-    x: Math.round((__parentWidth - width) / 2)
-    y: Math.round((__parentHeight - height) / 2)
+    parent: __placement.overlay
+    x: __placement.centredX
+    y: __placement.centredY
     z: Tavinoro.OverlayZStacking.z
 
     // The title may widen the dialog, the rows do not.
-    implicitWidth: Math.min(__parentWidth - Tavinoro.Units.gridUnit * 2,
+    implicitWidth: Math.min(__placement.parentWidth - Tavinoro.Units.gridUnit * 2,
                             Math.max(Tavinoro.Units.gridUnit * 15, __headerWidth))
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding
@@ -69,7 +66,7 @@ QQC2.Dialog {
     readonly property real __headerWidth: header ? header.implicitWidth : 0
     readonly property real __headerHeight: header ? header.implicitHeight : 0
     readonly property real __footerHeight: footer ? footer.implicitHeight : 0
-    // Without an application window there is no overlay to show the dialog in.
-    readonly property real __parentWidth: parent ? parent.width : 0
-    readonly property real __parentHeight: parent ? parent.height : 0
+    readonly property Impl.DialogPlacement __placement: Impl.DialogPlacement {
+        dialog: root
+    }
 }

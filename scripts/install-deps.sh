@@ -17,6 +17,7 @@ PACKAGES="
     qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
     qml6-module-qttest qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel
     qml6-module-qt-labs-qmlmodels qml6-module-qtmultimedia qml6-module-qtquick-shapes
+    gstreamer1.0-plugins-base
     libzxcvbn-dev gettext openjdk-17-jdk-headless
     adwaita-icon-theme fonts-dejavu-core
 "

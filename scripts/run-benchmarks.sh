@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 BUILD_DIR="${1:-build}"
 MODE="${2:-}"
 
-export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QT_QUICK_CONTROLS_STYLE=Basic
+export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QT_QUICK_CONTROLS_STYLE=Basic QT_MEDIA_BACKEND=gstreamer
 for bench in "$BUILD_DIR"/bin/bench_*; do
     [ -x "$bench" ] || continue
     echo "== $(basename "$bench")"

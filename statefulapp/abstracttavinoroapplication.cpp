@@ -34,6 +34,48 @@ public:
     // Not owned: a view deleted while set reads as null and is not called.
     QPointer<QObject> configurationView;
     QPointer<QAction> preferencesAction;
+    // The collections the command bar's rows come from, and the connections that keep the
+    // rows up to date with them; replaced at each rebuild.
+    QList<QPointer<TavinoroActionCollection>> commandBarCollections;
+    std::unique_ptr<QObject> commandBarWatch;
+
+    static QList<QPointer<TavinoroActionCollection>> guarded(const QList<TavinoroActionCollection *> &collections)
+    {
+        QList<QPointer<TavinoroActionCollection>> list;
+        for (TavinoroActionCollection *collection : collections) {
+            if (collection)
+                list.append(collection);
+        }
+        return list;
+    }
+
+    // Rows for the enabled actions with a text; rebuilt when a collection gains or loses an
+    // action, and when an action without a row gets a text or is enabled. An action disabled
+    // after that keeps its row, which the filter leaves out.
+    void rebuildCommandBar()
+    {
+        auto watch = std::make_unique<QObject>();
+        QList<ActionGroup> groups;
+        for (const QPointer<TavinoroActionCollection> &collection : std::as_const(commandBarCollections)) {
+            if (!collection)
+                continue;
+            QObject::connect(collection.data(), &TavinoroActionCollection::changed, watch.get(), [this] { rebuildCommandBar(); });
+            QObject::connect(collection.data(), &QObject::destroyed, watch.get(), [this] { rebuildCommandBar(); });
+            ActionGroup group{collection->componentDisplayName(), {}};
+            const QList<QAction *> actions = collection->actions();
+            for (QAction *action : actions) {
+                QObject::connect(action, &QAction::changed, watch.get(), [this, action] {
+                    if (action->isEnabled() && !action->text().isEmpty() && !commandBarModel->hasRow(action))
+                        rebuildCommandBar();
+                });
+                if (!action->text().isEmpty())
+                    group.actions.append(action);
+            }
+            groups.append(group);
+        }
+        commandBarWatch = std::move(watch);
+        commandBarModel->refresh(groups);
+    }
 };
 
 AbstractTavinoroApplication::AbstractTavinoroApplication(QObject *parent)
@@ -50,6 +92,12 @@ AbstractTavinoroApplication::~AbstractTavinoroApplication()
         YConfigGroup(YSharedConfig::openConfig(), GeneralGroup)
             .writeEntry(LastUsedActionsKey, d->commandBarModel->lastUsedActions(), YConfigBase::Persistent);
     }
+    // The standard actions, deleted with the application's children, leave the main
+    // collection: nothing may rebuild the models by then.
+    d->commandBarWatch.reset();
+    delete d->commandBarFilter.data();
+    delete d->commandBarModel.data();
+    delete d->shortcutsModel.data();
 }
 
 QAction *AbstractTavinoroApplication::action(const QString &actionName)
@@ -142,33 +190,28 @@ QSortFilterProxyModel *AbstractTavinoroApplication::actionsModel()
         d->commandBarFilter->setSortRole(YCommandBarModel::ScoreRole);
         d->commandBarFilter->setFilterRole(Qt::DisplayRole);
         d->commandBarFilter->setSourceModel(d->commandBarModel);
+        // Only the destructor writes the list back, so it is read once.
+        const YConfigGroup general(YSharedConfig::openConfig(), GeneralGroup);
+        d->commandBarModel->setLastUsedActions(general.readEntry(LastUsedActionsKey, QStringList()));
+    } else if (d->commandBarCollections == d->guarded(actionCollections())) {
+        return d->commandBarFilter.data();
     }
-
-    const YConfigGroup general(YSharedConfig::openConfig(), GeneralGroup);
-    d->commandBarModel->setLastUsedActions(general.readEntry(LastUsedActionsKey, QStringList()));
-
-    QList<ActionGroup> groups;
-    const QList<TavinoroActionCollection *> collections = actionCollections();
-    for (TavinoroActionCollection *collection : collections) {
-        if (!collection)
-            continue;
-        ActionGroup group{collection->componentDisplayName(), {}};
-        const QList<QAction *> actions = collection->actions();
-        for (QAction *action : actions) {
-            if (!action->text().isEmpty())
-                group.actions.append(action);
-        }
-        groups.append(group);
-    }
-    d->commandBarModel->refresh(groups);
+    // First read, or a subclass that now returns other collections.
+    d->commandBarCollections = d->guarded(actionCollections());
+    d->rebuildCommandBar();
     return d->commandBarFilter.data();
 }
 
 QAbstractListModel *AbstractTavinoroApplication::shortcutsModel()
 {
-    if (!d->shortcutsModel)
+    const QList<TavinoroActionCollection *> collections = actionCollections();
+    if (!d->shortcutsModel) {
         d->shortcutsModel = new ShortcutsModel(this);
-    d->shortcutsModel->refresh(actionCollections());
+    } else if (d->guarded(d->shortcutsModel->collections()) == d->guarded(collections)) {
+        // The model follows its collections itself.
+        return d->shortcutsModel.data();
+    }
+    d->shortcutsModel->refresh(collections);
     return d->shortcutsModel.data();
 }
 

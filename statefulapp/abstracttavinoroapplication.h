@@ -28,12 +28,13 @@ class VELMORASTATEFULAPP_EXPORT AbstractTavinoroApplication : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Abstract class")
 
-    // Each read rebuilds the rows from the current actions.
-    Q_PROPERTY(QSortFilterProxyModel *actionsModel READ actionsModel CONSTANT)
-    Q_PROPERTY(QAbstractListModel *shortcutsModel READ shortcutsModel CONSTANT)
+    // Made at the first read; their rows follow the collections of actionCollections() and
+    // their actions from then on.
+    Q_PROPERTY(QSortFilterProxyModel *actionsModel READ actionsModel CONSTANT FINAL)
+    Q_PROPERTY(QAbstractListModel *shortcutsModel READ shortcutsModel CONSTANT FINAL)
     // Whatever has an open() method that the preferences action calls, on the next turn of
     // the event loop.
-    Q_PROPERTY(QObject *configurationView READ configurationView WRITE setConfigurationView NOTIFY configurationViewChanged)
+    Q_PROPERTY(QObject *configurationView READ configurationView WRITE setConfigurationView NOTIFY configurationViewChanged FINAL)
 
 public:
     explicit AbstractTavinoroApplication(QObject *parent = nullptr);

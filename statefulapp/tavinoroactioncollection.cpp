@@ -322,7 +322,10 @@ QString TavinoroActionCollection::configGroup() const
 
 void TavinoroActionCollection::setConfigGroup(const QString &group)
 {
+    if (d->configGroup == group)
+        return;
     d->configGroup = group;
+    Q_EMIT configGroupChanged();
 }
 
 bool TavinoroActionCollection::configIsGlobal() const
@@ -332,7 +335,10 @@ bool TavinoroActionCollection::configIsGlobal() const
 
 void TavinoroActionCollection::setConfigGlobal(bool global)
 {
+    if (d->configIsGlobal == global)
+        return;
     d->configIsGlobal = global;
+    Q_EMIT configIsGlobalChanged();
 }
 
 void TavinoroActionCollection::readSettings(YConfigGroup *group)

@@ -29,8 +29,8 @@ class TavinoroActionCollectionPrivate;
 class VELMORASTATEFULAPP_EXPORT TavinoroActionCollection : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString configGroup READ configGroup WRITE setConfigGroup)
-    Q_PROPERTY(bool configIsGlobal READ configIsGlobal WRITE setConfigGlobal)
+    Q_PROPERTY(QString configGroup READ configGroup WRITE setConfigGroup NOTIFY configGroupChanged FINAL)
+    Q_PROPERTY(bool configIsGlobal READ configIsGlobal WRITE setConfigGlobal NOTIFY configIsGlobalChanged FINAL)
 
 public:
     explicit TavinoroActionCollection(QObject *parent = nullptr, const QString &name = QString());
@@ -103,6 +103,8 @@ Q_SIGNALS:
     // from then on.
     void actionHovered(QAction *action);
     void actionTriggered(QAction *action);
+    void configGroupChanged();
+    void configIsGlobalChanged();
 
 protected Q_SLOTS:
     virtual void slotActionTriggered();

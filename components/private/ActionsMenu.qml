@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
+import org.ovo.velmora.impl as Impl
 
 // The desktop form of the convergent context menu: a menu of actions, with a sub-menu for
 // every framework action that has children. Entries exist only while the menu is visible.
@@ -36,80 +37,58 @@ QQC2.Menu {
             Qt.callLater(close) // qmllint disable type
     }
 
-    Instantiator {
+    Impl.ActionEntries {
         id: actionsInstantiator
 
         active: root.visible
-
-        delegate: QtObject {
-            required property T.Action modelData
-            readonly property T.Action action: modelData
-            property QtObject item: null
-            property bool isSubMenu: false
-
-            Component.onCompleted: root.__build(this)
-            // Not when the menu itself goes: its entries go with it.
-            Component.onDestruction: {
-                if (root)
-                    root.__release(this)
-            }
-        }
-    }
-
-    // `entry` is an instantiator delegate; it owns what it makes.
-    function __build(entry) {
-        const action = entry.action
-        const own = action instanceof Tavinoro.Action ? action as Tavinoro.Action : null
-        if (own && own.children.length > 0) {
-            if (!submenuComponent)
-                return
-            const subMenu = submenuComponent.createObject(root, {
-                parentAction: own,
-                title: own.text,
-                actions: own.children,
-                submenuComponent: submenuComponent
-            })
-            entry.item = subMenu
-            entry.isSubMenu = true
-            if (!own.visible)
-                return
-            insertMenu(count, subMenu)
-            const opener = itemAt(count - 1) as QQC2.MenuItem
-            subMenu.parentItem = opener
-            if (opener) {
-                opener.icon = own.icon
-                // Follows the action, as the other entries do.
-                opener.visible = Qt.binding(() => own.visible)
-                opener.height = Qt.binding(() => own.visible ? opener.implicitHeight : 0)
-            }
-            return
-        }
+        childrenOpenSubMenus: true
+        itemDelegate: root.itemDelegate
+        separatorDelegate: root.separatorDelegate
+        loaderDelegate: root.loaderDelegate
         // Owned by the menu's view, which shows them.
-        const owner = root.contentItem
-        let made = null
-        if (own && own.separator)
-            made = separatorDelegate.createObject(owner, { action: action })
-        else if (own && own.displayComponent)
-            made = loaderDelegate.createObject(owner, { action: action, sourceComponent: own.displayComponent })
-        else
-            made = itemDelegate.createObject(owner, { action: action })
-        entry.item = made
-        if (made)
-            addItem(made)
+        entryParent: root.contentItem
+
+        onEntryMade: entry => root.__place(entry)
+        onEntryReleased: entry => root.__takeOut(entry)
     }
 
-    function __release(entry) {
-        const made = entry.item
-        if (!made)
+    // `entry` is a delegate of the entries; it owns what is made for it.
+    function __place(entry) {
+        if (!entry.isSubMenu) {
+            if (entry.item)
+                addItem(entry.item)
             return
-        entry.item = null
+        }
+        if (!submenuComponent)
+            return
+        const own = entry.action as Tavinoro.Action
+        const subMenu = submenuComponent.createObject(root, {
+            parentAction: own,
+            title: own.text,
+            actions: own.children,
+            submenuComponent: submenuComponent
+        })
+        entry.item = subMenu
+        if (!own.visible)
+            return
+        insertMenu(count, subMenu)
+        const opener = itemAt(count - 1) as QQC2.MenuItem
+        subMenu.parentItem = opener
+        if (opener) {
+            opener.icon = own.icon
+            // Follows the action, as the other entries do.
+            opener.visible = Qt.binding(() => own.visible)
+            opener.height = Qt.binding(() => own.visible ? opener.implicitHeight : 0)
+        }
+    }
+
+    function __takeOut(entry) {
         if (entry.isSubMenu) {
             // Closes with this menu rather than staying on screen by itself.
-            (made as QQC2.Menu).close()
-            removeMenu(made as QQC2.Menu)
+            (entry.item as QQC2.Menu).close()
+            removeMenu(entry.item as QQC2.Menu)
         } else {
-            removeItem(made as Item)
+            removeItem(entry.item as Item)
         }
-        made.destroy()
     }
 }

@@ -3,7 +3,7 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
-import org.ovo.velmora.impl as FormCard
+import org.ovo.velmora.impl as Impl
 
 // One level of the convergent context menu in its drawer and dialog forms: a row per action.
 // A row of an action with children opens the next level on the same stack; any other row
@@ -19,7 +19,7 @@ QQC2.ScrollView {
 
     // The 6.4 linter reports the document's ids as unqualified inside components.
     // qmllint disable unqualified
-    property Component itemDelegate: FormCard.FormButtonDelegate {
+    property Component itemDelegate: Impl.FormButtonDelegate {
         id: row
 
         required property T.Action modelData
@@ -83,7 +83,7 @@ QQC2.ScrollView {
         }
     }
     // qmllint enable unqualified
-    property Component separatorDelegate: FormCard.FormDelegateSeparator {
+    property Component separatorDelegate: Impl.FormDelegateSeparator {
         property T.Action action
         visible: !(action instanceof Tavinoro.Action) || (action as Tavinoro.Action).visible
     }
@@ -103,44 +103,18 @@ QQC2.ScrollView {
         spacing: 0
     }
 
-    Instantiator {
+    Impl.ActionEntries {
         id: actionsInstantiator
 
         model: root.actions
+        itemDelegate: root.itemDelegate
+        separatorDelegate: root.separatorDelegate
+        loaderDelegate: root.loaderDelegate
+        entryParent: columnLayout
+        // The rows take their action as their model data.
+        itemActionProperty: "modelData"
 
-        delegate: QtObject {
-            required property T.Action modelData
-            readonly property T.Action action: modelData
-            property Item item: null
-
-            Component.onCompleted: root.__build(this)
-            // Not when the page itself goes: its rows go with it.
-            Component.onDestruction: {
-                if (root)
-                    root.__release(this)
-            }
-        }
-    }
-
-    // Separators and display components are looked at before children: such an action makes
-    // a separator or a loaded row here, even with children.
-    function __build(entry) {
-        const action = entry.action
-        const own = action instanceof Tavinoro.Action ? action as Tavinoro.Action : null
-        if (own && own.separator)
-            entry.item = separatorDelegate.createObject(columnLayout, { action: action })
-        else if (own && own.displayComponent)
-            entry.item = loaderDelegate.createObject(columnLayout, { action: action, sourceComponent: own.displayComponent })
-        else
-            entry.item = itemDelegate.createObject(columnLayout, { modelData: action })
-    }
-
-    function __release(entry) {
-        const made = entry.item
-        entry.item = null
-        if (made) {
-            made.parent = null
-            made.destroy()
-        }
+        // Out of the column at once, not only when its destruction comes.
+        onEntryReleased: entry => entry.item.parent = null
     }
 }

@@ -16,27 +16,45 @@ Tavinoro.ApplicationWindow {
         { name: "dateandtime", title: "Date and time", source: "pages/DateAndTimePage.qml" },
         { name: "formcard", title: "Form cards", source: "pages/FormCardsPage.qml" },
         { name: "formsettings", title: "Form settings", source: "pages/FormSettingsPage.qml" },
+        { name: "application", title: "Application framework", source: "pages/ApplicationPage.qml" },
+        { name: "media", title: "Media", source: "pages/MediaPage.qml" },
     ]
     property int currentIndex: 0
+    readonly property Item page: pageLoader.item
     readonly property bool pageReady: pageLoader.status === Loader.Ready
     // The height the current page needs to show all of itself, for rendering it whole.
-    readonly property real pageHeight: pageLoader.item ? pageLoader.item.contentHeight + pageLoader.item.topPadding
-                                                         + pageLoader.item.bottomPadding : 0
+    readonly property real pageHeight: pageLoader.item ? pageLoader.y + pageLoader.item.contentHeight
+                                                         + pageLoader.item.topPadding + pageLoader.item.bottomPadding
+                                                       : 0
+    // A narrow window, a phone's, chooses its page above the page rather than beside it.
+    readonly property bool __narrow: width < Tavinoro.Units.gridUnit * 30
 
     width: 900
     height: 640
     visible: true
     title: "Velmora Gallery"
 
-    RowLayout {
+    Component.onCompleted: {
+        // The phone form on a phone's screen.
+        if (Tavinoro.Settings.isMobile) {
+            width = 360
+            height = 760
+        }
+    }
+
+    GridLayout {
         anchors.fill: parent
-        spacing: 0
+        // -reverse lays the whole window out right to left.
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
+        columns: root.__narrow ? 1 : 3
+        rowSpacing: 0
+        columnSpacing: 0
 
         ListView {
-            id: pageList
-
             Layout.fillHeight: true
             Layout.preferredWidth: Tavinoro.Units.gridUnit * 10
+            visible: !root.__narrow
             Tavinoro.Theme.colorSet: Tavinoro.Theme.View
             Tavinoro.Theme.inherit: false
             topMargin: Tavinoro.Units.smallSpacing
@@ -58,6 +76,18 @@ Tavinoro.ApplicationWindow {
         Tavinoro.Separator {
             Layout.fillHeight: true
             implicitWidth: 1
+            visible: !root.__narrow
+        }
+
+        QQC2.ToolBar {
+            Layout.fillWidth: true
+            visible: root.__narrow
+            contentItem: QQC2.ComboBox {
+                model: root.pages
+                textRole: "title"
+                currentIndex: root.currentIndex
+                onActivated: index => root.currentIndex = index
+            }
         }
 
         Loader {

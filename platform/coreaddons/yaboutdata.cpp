@@ -4,9 +4,8 @@
 #include <QVariant>
 
 #include <optional>
-#include <utility>
 
-class YAboutDataPrivate
+class YAboutDataPrivate : public QSharedData
 {
 public:
     QString componentName;
@@ -51,7 +50,7 @@ QString applicationProperty(const char *name)
 } // namespace
 
 YAboutData::YAboutData()
-    : d(std::make_unique<YAboutDataPrivate>())
+    : d(new YAboutDataPrivate)
 {
 }
 
@@ -63,29 +62,8 @@ YAboutData::YAboutData(const QString &componentName, const QString &displayName,
     d->version = version;
 }
 
-YAboutData::YAboutData(const YAboutData &other)
-    : d(std::make_unique<YAboutDataPrivate>(*other.d))
-{
-}
-
-YAboutData::YAboutData(YAboutData &&other) noexcept
-    : d(std::exchange(other.d, std::make_unique<YAboutDataPrivate>()))
-{
-}
-
-YAboutData &YAboutData::operator=(const YAboutData &other)
-{
-    if (this != &other)
-        *d = *other.d;
-    return *this;
-}
-
-YAboutData &YAboutData::operator=(YAboutData &&other) noexcept
-{
-    std::swap(d, other.d);
-    return *this;
-}
-
+YAboutData::YAboutData(const YAboutData &other) = default;
+YAboutData &YAboutData::operator=(const YAboutData &other) = default;
 YAboutData::~YAboutData() = default;
 
 #define YABOUTDATA_FIELD(getter, setter)                                                           \
@@ -136,7 +114,7 @@ YAboutData &YAboutData::setProgramIconName(const QString &programIconName)
 
 bool YAboutData::operator==(const YAboutData &other) const
 {
-    return *d == *other.d;
+    return d == other.d || *d == *other.d;
 }
 
 YAboutData YAboutData::applicationData()

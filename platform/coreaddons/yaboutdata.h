@@ -3,15 +3,15 @@
 #include "ycoreaddons_export.h"
 
 #include <QObject>
+#include <QSharedDataPointer>
 #include <QString>
-
-#include <memory>
 
 class YAboutDataPrivate;
 
 // What an application tells about itself: names, version, description, copyright, links.
 // The application sets its data once at start-up with setApplicationData(); About pages and
-// window titles read it back with applicationData().
+// window titles read it back with applicationData(). Implicitly shared: copies share their
+// data until one of them is changed.
 class YCOREADDONS_EXPORT YAboutData
 {
 public:
@@ -19,9 +19,7 @@ public:
     YAboutData();
     YAboutData(const QString &componentName, const QString &displayName, const QString &version);
     YAboutData(const YAboutData &other);
-    YAboutData(YAboutData &&other) noexcept;
     YAboutData &operator=(const YAboutData &other);
-    YAboutData &operator=(YAboutData &&other) noexcept;
     ~YAboutData();
 
     // The application's internal name, as in its configuration file name.
@@ -67,7 +65,7 @@ public:
     static void setApplicationData(const YAboutData &aboutData);
 
 private:
-    std::unique_ptr<YAboutDataPrivate> d;
+    QSharedDataPointer<YAboutDataPrivate> d;
 };
 
 // Emits applicationDataChanged() after each setApplicationData() that changed the data.

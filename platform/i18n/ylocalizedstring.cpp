@@ -6,9 +6,8 @@
 #include <QFile>
 
 #include <cmath>
-#include <utility>
 
-class YLocalizedStringPrivate
+class YLocalizedStringPrivate : public QSharedData
 {
 public:
     QByteArray domain;
@@ -22,13 +21,13 @@ public:
 };
 
 YLocalizedString::YLocalizedString()
-    : d(std::make_unique<YLocalizedStringPrivate>())
+    : d(new YLocalizedStringPrivate)
 {
 }
 
 YLocalizedString::YLocalizedString(const char *domain, const char *context, const char *singular,
                                    const char *plural)
-    : d(std::make_unique<YLocalizedStringPrivate>())
+    : d(new YLocalizedStringPrivate)
 {
     d->domain = domain;
     d->hasContext = context != nullptr;
@@ -38,29 +37,8 @@ YLocalizedString::YLocalizedString(const char *domain, const char *context, cons
     d->plural = plural;
 }
 
-YLocalizedString::YLocalizedString(const YLocalizedString &other)
-    : d(std::make_unique<YLocalizedStringPrivate>(*other.d))
-{
-}
-
-YLocalizedString::YLocalizedString(YLocalizedString &&other) noexcept
-    : d(std::exchange(other.d, std::make_unique<YLocalizedStringPrivate>()))
-{
-}
-
-YLocalizedString &YLocalizedString::operator=(const YLocalizedString &other)
-{
-    if (this != &other)
-        *d = *other.d;
-    return *this;
-}
-
-YLocalizedString &YLocalizedString::operator=(YLocalizedString &&other) noexcept
-{
-    std::swap(d, other.d);
-    return *this;
-}
-
+YLocalizedString::YLocalizedString(const YLocalizedString &other) = default;
+YLocalizedString &YLocalizedString::operator=(const YLocalizedString &other) = default;
 YLocalizedString::~YLocalizedString() = default;
 
 bool YLocalizedString::isEmpty() const

@@ -2,23 +2,21 @@
 
 #include "yi18n_export.h"
 
+#include <QSharedDataPointer>
 #include <QString>
-
-#include <memory>
 
 class YLocalizedStringPrivate;
 
 // A text to translate through a gettext domain, with the arguments for its %1, %2, ...
 // placeholders. The lookup waits for toString(), so a string can be made before the
-// application has chosen its language. Made by yi18nd() and its siblings.
+// application has chosen its language. Made by yi18nd() and its siblings. Implicitly shared:
+// copies share their data until one of them is given an argument.
 class YI18N_EXPORT YLocalizedString
 {
 public:
     YLocalizedString();
     YLocalizedString(const YLocalizedString &other);
-    YLocalizedString(YLocalizedString &&other) noexcept;
     YLocalizedString &operator=(const YLocalizedString &other);
-    YLocalizedString &operator=(YLocalizedString &&other) noexcept;
     ~YLocalizedString();
 
     bool isEmpty() const;
@@ -61,7 +59,7 @@ private:
     friend YI18N_EXPORT YLocalizedString yi18ndcp(const char *, const char *, const char *,
                                                   const char *);
 
-    std::unique_ptr<YLocalizedStringPrivate> d;
+    QSharedDataPointer<YLocalizedStringPrivate> d;
 };
 
 // All texts are UTF-8. The plural forms take their number with subs(n), as %1.

@@ -1,21 +1,18 @@
 import QtQuick
 import org.ovo.tavinoro as Tavinoro
+import "private"
 
 // The framework's main window.
 Tavinoro.AbstractApplicationWindow {
     id: root
-
-    // The window's pages; dialog layers go there.
-    readonly property alias pageStack: stack
 
     width: 800
     height: 600
     title: Application.displayName
     color: Tavinoro.Theme.backgroundColor
 
-    Tavinoro.PageStack {
-        id: stack
-
-        anchors.fill: parent
+    // Pages shown as dialog layers over the window.
+    readonly property PageStack pageStack: PageStack {
+        overlay: root.overlay
     }
 }

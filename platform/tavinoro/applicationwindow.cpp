@@ -1,8 +1,8 @@
 #include "applicationwindow.h"
 
+#include "tavinorologging.h"
 #include "windowregistry.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -10,8 +10,6 @@
 #include <QTimer>
 #include <QtQuickTemplates2/private/qquickoverlay_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
-
-Q_LOGGING_CATEGORY(lcApplicationWindow, "org.ovo.tavinoro.applicationwindow")
 
 namespace {
 constexpr int kDefaultDuration = 3000;
@@ -41,7 +39,7 @@ QQuickPopup *AbstractApplicationWindowPrivate::createNotification(AbstractApplic
     if (!popup) {
         // Reported once: every later call would fail the same way.
         notificationFailed = true;
-        qCWarning(lcApplicationWindow) << "Cannot create the passive notification:" << component.errors();
+        qCWarning(lcTavinoro) << "Cannot create the passive notification:" << component.errors();
         delete object;
         return nullptr;
     }
@@ -84,7 +82,7 @@ int AbstractApplicationWindow::notificationDuration(const QVariant &timeout)
     const double milliseconds = timeout.toDouble(&ok);
     if (ok && milliseconds > 0)
         return qRound(milliseconds);
-    qCWarning(lcApplicationWindow) << "Unknown notification timeout" << timeout << "- using the default";
+    qCWarning(lcTavinoro) << "Unknown notification timeout" << timeout << "- using the default";
     return kDefaultDuration;
 }
 

@@ -1,28 +1,30 @@
 #include "icon.h"
 
 #include "gfxbox.h"
+#include "tavinorologging.h"
 #include "theme.h"
 #include "units.h"
 
 #include <QCache>
 #include <QHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QSet>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QUrl>
-
-Q_LOGGING_CATEGORY(lcIcon, "org.ovo.tavinoro.icon")
+#include <QXmlStreamReader>
 
 namespace {
-enum class Kind { None, Themed, IconObject, Image, File };
+enum class Kind { None, Themed, IconObject, Image, File, Drawn };
 
 // Platforms without a desktop (offscreen, minimal) name no icon theme and search only the
 // resources, so theme names would find nothing. Fill in the system's themes once; a theme the
@@ -56,23 +58,75 @@ void ensureIconTheme()
     }
 }
 
-// The framework's own names for a few icons, which freedesktop themes spell differently.
-QIcon themedIcon(const QString &name)
+// Names the library uses that freedesktop icon themes spell differently. One line per name;
+// an icon no theme has at all is drawn instead, as icons/<name>.svg.
+const QHash<QString, QString> &freedesktopNames()
 {
-    QIcon icon = QIcon::fromTheme(name);
-    if (!icon.isNull())
-        return icon;
-    static const QHash<QString, QString> aliases = {
+    static const QHash<QString, QString> names = {
         {QStringLiteral("arrow-up-symbolic"), QStringLiteral("go-up-symbolic")},
         {QStringLiteral("arrow-down-symbolic"), QStringLiteral("go-down-symbolic")},
         {QStringLiteral("arrow-left-symbolic"), QStringLiteral("go-previous-symbolic")},
         {QStringLiteral("arrow-right-symbolic"), QStringLiteral("go-next-symbolic")},
-        {QStringLiteral("arrow-up"), QStringLiteral("go-up-symbolic")},
-        {QStringLiteral("arrow-down"), QStringLiteral("go-down-symbolic")},
-        {QStringLiteral("color-picker"), QStringLiteral("color-select-symbolic")},
     };
-    const auto alias = aliases.constFind(name);
-    return alias == aliases.cend() ? icon : QIcon::fromTheme(*alias);
+    return names;
+}
+
+const QString &drawnIconFolder()
+{
+    static const QString folder = QStringLiteral(":/qt/qml/org/ovo/tavinoro/icons");
+    return folder;
+}
+
+QString drawnIconPath(const QString &name)
+{
+    return drawnIconFolder() + QLatin1Char('/') + name + QStringLiteral(".svg");
+}
+
+// The icons the framework draws that the current icon theme has no icon of the same name for:
+// those are shown. Found once per theme, with the drawn icons out of QIcon's fallback paths
+// for the while.
+const QSet<QString> &drawnIconsShown()
+{
+    static bool known = false;
+    static QString theme;
+    static QSet<QString> names;
+    if (known && theme == QIcon::themeName())
+        return names;
+    known = true;
+    theme = QIcon::themeName();
+    names.clear();
+    QStringList fallbacks = QIcon::fallbackSearchPaths();
+    const bool installed = fallbacks.removeAll(drawnIconFolder()) > 0;
+    if (installed)
+        QIcon::setFallbackSearchPaths(fallbacks);
+    const QStringList files = QDir(drawnIconFolder()).entryList({QStringLiteral("*.svg")}, QDir::Files);
+    for (const QString &file : files) {
+        const QString name = file.chopped(4);
+        if (QIcon::fromTheme(name).name() != name)
+            names.insert(name);
+    }
+    if (installed)
+        QIcon::setFallbackSearchPaths(fallbacks << drawnIconFolder());
+    return names;
+}
+
+// A drawn icon shows in the colour its root element gives currentColor, or else, like a
+// symbolic icon, in the theme's text colour.
+bool hasOwnColour(const QString &path)
+{
+    static QHash<QString, bool> known;
+    const auto found = known.constFind(path);
+    if (found != known.cend())
+        return *found;
+    QFile file(path);
+    bool own = false;
+    if (file.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader reader(&file);
+        if (reader.readNextStartElement())
+            own = reader.attributes().hasAttribute(QStringLiteral("color"));
+    }
+    known.insert(path, own);
+    return own;
 }
 
 // Rendered icons by source, pixel size and colour; costs in KiB.
@@ -104,6 +158,15 @@ QImage fitted(QImage image, const QSize &box)
 }
 } // namespace
 
+void Icon::installThemeFallbacks()
+{
+    ensureIconTheme();
+    // Qt Quick Controls look their icons up through QIcon alone.
+    const QStringList fallbacks = QIcon::fallbackSearchPaths();
+    if (!fallbacks.contains(drawnIconFolder()))
+        QIcon::setFallbackSearchPaths(fallbacks + QStringList{drawnIconFolder()});
+}
+
 class IconPrivate
 {
 public:
@@ -127,7 +190,10 @@ public:
     QPointer<Theme> theme;
 
     bool valid() const { return kind != Kind::None; }
+    bool paintsAsMask() const { return isMask || (kind == Kind::Drawn && !hasOwnColour(path)); }
     void resolve(const QVariant &value, const QObject *owner);
+    void resolveName(const QString &name);
+    void setThemed(const QIcon &themed, const QString &name);
     QImage load(const QSize &box) const;
 };
 
@@ -170,12 +236,7 @@ void IconPrivate::resolve(const QVariant &value, const QObject *owner)
         } else if (text.contains(QLatin1Char('/'))) {
             url = QUrl(text);
         } else {
-            ensureIconTheme();
-            icon = themedIcon(text);
-            if (!icon.isNull()) {
-                kind = Kind::Themed;
-                key = QStringLiteral("theme:%1:%2").arg(QIcon::themeName(), text);
-            }
+            resolveName(text);
             return;
         }
     }
@@ -190,16 +251,52 @@ void IconPrivate::resolve(const QVariant &value, const QObject *owner)
     const QString file = pathOfUrl(url);
     if (file.isEmpty()) {
         // Remote and provider URLs would need a network or an engine; icons are local.
-        qCWarning(lcIcon) << "Icon sources must be local files or resources, not" << url;
+        qCWarning(lcTavinoro) << "Icon sources must be local files or resources, not" << url;
         return;
     }
     if (!QImageReader(file).canRead()) {
-        qCWarning(lcIcon) << "Cannot read the icon" << file;
+        qCWarning(lcTavinoro) << "Cannot read the icon" << file;
         return;
     }
     kind = Kind::File;
     path = file;
     key = QStringLiteral("file:") + file;
+}
+
+// The theme's own icon of that name first; then one the framework draws; then the theme's icon
+// of the freedesktop name; last the more generic icon Qt offers for a longer name
+// ("edit-clear" for "edit-clear-locationbar-ltr").
+void IconPrivate::resolveName(const QString &name)
+{
+    ensureIconTheme();
+    if (drawnIconsShown().contains(name)) {
+        kind = Kind::Drawn;
+        path = drawnIconPath(name);
+        key = QStringLiteral("drawn:") + name;
+        return;
+    }
+    const QIcon themed = QIcon::fromTheme(name);
+    if (!themed.isNull() && themed.name() == name) {
+        setThemed(themed, name);
+        return;
+    }
+    const auto freedesktop = freedesktopNames().constFind(name);
+    if (freedesktop != freedesktopNames().cend()) {
+        const QIcon mapped = QIcon::fromTheme(*freedesktop);
+        if (!mapped.isNull()) {
+            setThemed(mapped, *freedesktop);
+            return;
+        }
+    }
+    if (!themed.isNull())
+        setThemed(themed, name);
+}
+
+void IconPrivate::setThemed(const QIcon &themed, const QString &name)
+{
+    kind = Kind::Themed;
+    icon = themed;
+    key = QStringLiteral("theme:%1:%2").arg(QIcon::themeName(), name);
 }
 
 QImage IconPrivate::load(const QSize &box) const
@@ -227,6 +324,17 @@ QImage IconPrivate::load(const QSize &box) const
     }
     case Kind::Image:
         return fitted(image, box);
+    case Kind::Drawn: {
+        QSvgRenderer renderer(path);
+        const QSize size = renderer.defaultSize().scaled(box, Qt::KeepAspectRatio);
+        if (!renderer.isValid() || size.isEmpty())
+            return {};
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        return image;
+    }
     case Kind::File: {
         QImageReader reader(path);
         const QSize natural = reader.size();
@@ -308,7 +416,7 @@ void Icon::updatePolish()
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize box = (size() * dpr).toSize();
     QColor tint = d->color;
-    if (d->isMask && tint.alpha() == 0) {
+    if (d->paintsAsMask() && tint.alpha() == 0) {
         if (!d->theme) {
             d->theme = qobject_cast<Theme *>(qmlAttachedPropertiesObject<Theme>(this));
             if (d->theme)

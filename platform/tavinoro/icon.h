@@ -9,8 +9,11 @@
 
 class IconPrivate;
 
-// An icon by theme name, URL or image, optionally tinted or drawn as a mask. A name the icon
-// theme does not know shows nothing, quietly: components ask for icons a machine may lack.
+// An icon by theme name, URL or image, optionally tinted or drawn as a mask. A name comes from
+// the icon theme, else from the few icons the framework draws for the names the library uses
+// (shown in `color`, or the theme's text colour), else from the theme under its freedesktop
+// spelling. A name found nowhere shows nothing, quietly: applications ask for icons a machine
+// may lack.
 class Icon : public QQuickItem
 {
     Q_OBJECT
@@ -26,6 +29,10 @@ class Icon : public QQuickItem
 public:
     explicit Icon(QQuickItem *parent = nullptr);
     ~Icon() override;
+
+    // Gives the application an icon theme where the platform names none, and QIcon, through
+    // which Qt Quick Controls find their icons, the icons the framework draws.
+    static void installThemeFallbacks();
 
     QVariant source() const;
     void setSource(const QVariant &source);

@@ -1,6 +1,7 @@
 #include "sceneposition.h"
 
-#include <QLoggingCategory>
+#include "tavinorologging.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQuick/private/qquickitem_p.h>
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 #include <vector>
-
-Q_LOGGING_CATEGORY(lcScenePosition, "org.ovo.tavinoro.sceneposition")
 
 namespace {
 constexpr QQuickItemPrivate::ChangeTypes kWatched =
@@ -99,7 +98,7 @@ ScenePosition::ScenePosition(QObject *parent)
 {
     d->item = qobject_cast<QQuickItem *>(parent);
     if (!d->item) {
-        qCWarning(lcScenePosition) << "ScenePosition only follows items, not" << parent;
+        qCWarning(lcTavinoro) << "ScenePosition only follows items, not" << parent;
         return;
     }
     d->watch();

@@ -1,14 +1,12 @@
 #include "shadowedrectangle.h"
 
 #include "gfxbox.h"
+#include "tavinorologging.h"
 
-#include <QLoggingCategory>
 #include <QQuickWindow>
 
 #include <algorithm>
 #include <cmath>
-
-Q_LOGGING_CATEGORY(lcShadowedRectangle, "org.ovo.tavinoro.shadowedrectangle")
 
 namespace {
 // Delivers a group's shared change signal. A change made while the signal is being delivered
@@ -34,7 +32,7 @@ public:
         m_delivering = false;
         if (m_pending) {
             m_pending = false;
-            qCWarning(lcShadowedRectangle) << "Members of a group keep changing each other; giving up";
+            qCWarning(lcTavinoro) << "Members of a group keep changing each other; giving up";
         }
     }
 

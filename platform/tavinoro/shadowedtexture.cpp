@@ -2,15 +2,31 @@
 
 #include "gfxbox.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSGClipNode>
 #include <QSGImageNode>
 #include <QSGRendererInterface>
 #include <QSGTextureProvider>
+#include <QtQuick/private/qsgadaptationlayer_p.h>
+#include <QtQuick/private/qsgsoftwarepixmaptexture_p.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
+// The pixels of a texture of the software scene graph: a layer, or an image's pixmap. Not checked
+// by UBSan's vptr check, which needs the type information of Qt's private pixmap texture, a
+// symbol Qt does not export: with it, the plugin would not load in a sanitizer build.
+__attribute__((no_sanitize("vptr"))) QImage pixelsOf(QSGTexture *texture)
+{
+    if (auto layer = qobject_cast<QSGLayer *>(texture))
+        return layer->toImage();
+    if (texture->inherits("QSGSoftwarePixmapTexture"))
+        return static_cast<QSGSoftwarePixmapTexture *>(texture)->pixmap().toImage();
+    return {};
+}
+
 // Frame below, texture in a clip, border above.
 class TextureBoxNode : public QSGNode
 {
@@ -27,25 +43,70 @@ public:
 
     void preprocess() override
     {
-        if (!image || !image->texture())
+        if (!image || !source)
             return;
-        auto dynamic = qobject_cast<QSGDynamicTexture *>(image->texture());
+        auto dynamic = qobject_cast<QSGDynamicTexture *>(source);
         const bool redrawn = dynamic && dynamic->updateTexture();
-        const QRectF source(QPointF(), image->texture()->textureSize());
-        if (redrawn || source != image->sourceRect()) {
-            image->setSourceRect(source);
+        if (cutOut) {
+            if (redrawn || cutOutDirty)
+                updateCutOut();
+            return;
+        }
+        const QRectF sourceRect(QPointF(), source->textureSize());
+        if (redrawn || sourceRect != image->sourceRect()) {
+            image->setSourceRect(sourceRect);
             // Setting the texture again drops what the node derived from the old pixels.
-            image->setTexture(image->texture());
+            image->setTexture(source);
             image->markDirty(QSGNode::DirtyMaterial | QSGNode::DirtyGeometry);
         }
+    }
+
+    // The software renderer clips to rectangles only: there the texture's pixels are cut to the
+    // rounded shape into a texture of their own.
+    void updateCutOut()
+    {
+        cutOutDirty = false;
+        QImage pixels = pixelsOf(source);
+        if (pixels.isNull() || itemSize.isEmpty())
+            return;
+        pixels = pixels.mirrored(mirroring & QSGImageNode::MirrorHorizontally,
+                                 mirroring & QSGImageNode::MirrorVertically)
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage shaped(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        shaped.fill(Qt::transparent);
+        QPainter painter(&shaped);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(pixels);
+        const QTransform toPixels = QTransform::fromScale(pixels.width() / itemSize.width(),
+                                                          pixels.height() / itemSize.height());
+        painter.drawPath(toPixels.map(gfxRoundedRect(QRectF(QPointF(), itemSize), radii)));
+        painter.end();
+
+        std::unique_ptr<QSGTexture> texture(window->createTextureFromImage(shaped));
+        image->setTexture(texture.get());
+        image->setTextureCoordinatesTransform(QSGImageNode::NoTransform);
+        image->setSourceRect(QRectF(QPointF(), shaped.size()));
+        image->markDirty(QSGNode::DirtyMaterial | QSGNode::DirtyGeometry);
+        cutOutTexture = std::move(texture);
     }
 
     GfxBoxNode *frame = new GfxBoxNode;
     QSGClipNode *clip = new QSGClipNode;
     GfxBoxNode *border = new GfxBoxNode;
     QSGImageNode *image = nullptr;
+    // The texture shown, as its provider has it.
+    QSGTexture *source = nullptr;
     QRectF clipShapeRect;
     std::array<qreal, 4> clipShapeRadii{};
+
+    bool cutOut = false;
+    bool cutOutDirty = true;
+    QQuickWindow *window = nullptr;
+    QSizeF itemSize;
+    std::array<qreal, 4> radii{};
+    QSGImageNode::TextureCoordinatesTransformMode mirroring = QSGImageNode::NoTransform;
+    std::unique_ptr<QSGTexture> cutOutTexture;
 };
 
 void setClipShape(QSGClipNode *clip, const QRectF &rect, const std::array<qreal, 4> &radii)
@@ -138,9 +199,9 @@ QSGNode *ShadowedTexture::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
     above.layers = GfxBoxStyle::BorderLayer;
     root->border->update(window, above, size(), dpr);
 
-    // The software renderer clips to rectangles only, so there the texture keeps square corners.
-    const bool shaped = window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software
-        && std::any_of(style.radii.begin(), style.radii.end(), [](qreal r) { return r > 0; });
+    const bool software = window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    const bool rounded = std::any_of(style.radii.begin(), style.radii.end(), [](qreal r) { return r > 0; });
+    const bool shaped = rounded && !software;
     const std::array<qreal, 4> radii = shaped ? style.radii : std::array<qreal, 4>{};
     if (root->clipShapeRect != boundingRect() || root->clipShapeRadii != radii || !root->clip->geometry()) {
         // Rectangular clips are scissored; the shape still serves under a rotation.
@@ -162,20 +223,49 @@ QSGNode *ShadowedTexture::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
     if (!texture || size().isEmpty()) {
         delete root->image;
         root->image = nullptr;
+        root->source = nullptr;
+        root->cutOutTexture.reset();
         return root;
+    }
+    const bool cutOut = software && rounded;
+    if (root->image && root->cutOut != cutOut) {
+        delete root->image;
+        root->image = nullptr;
+        root->cutOutTexture.reset();
     }
     if (!root->image) {
         root->image = window->createImageNode();
         root->image->setOwnsTexture(false);
         root->image->setFiltering(QSGTexture::Linear);
-        root->image->setTexture(texture);
         root->clip->appendChildNode(root->image);
     }
+    root->image->setRect(boundingRect());
+    root->cutOut = cutOut;
+    if (cutOut) {
+        const QSGImageNode::TextureCoordinatesTransformMode mirroring = mirroringOf(d->source);
+        if (root->source != texture || root->itemSize != size() || root->radii != style.radii
+            || root->mirroring != mirroring || !root->cutOutTexture) {
+            root->source = texture;
+            root->window = window;
+            root->itemSize = size();
+            root->radii = style.radii;
+            root->mirroring = mirroring;
+            root->cutOutDirty = true;
+            // Shown as it is until preprocess() has cut it: the node must never be without one.
+            if (!root->cutOutTexture) {
+                root->image->setTexture(texture);
+                root->image->setTextureCoordinatesTransform(mirroring);
+                root->image->setSourceRect(QRectF(QPointF(), texture->textureSize()));
+            }
+        }
+        root->image->markDirty(QSGNode::DirtyGeometry);
+        return root;
+    }
+    root->source = texture;
     if (root->image->texture() != texture)
         root->image->setTexture(texture);
     root->image->setTextureCoordinatesTransform(mirroringOf(d->source));
     root->image->setSourceRect(QRectF(QPointF(), texture->textureSize()));
-    root->image->setRect(boundingRect());
     root->image->markDirty(QSGNode::DirtyMaterial | QSGNode::DirtyGeometry);
 
     return root;

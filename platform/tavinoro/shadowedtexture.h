@@ -7,8 +7,9 @@
 class ShadowedTexturePrivate;
 
 // A texture (an item's layer, an Image) shown like a ShadowedRectangle: on its colour, inside
-// its border, above its shadow, clipped to its corners where the scene graph can clip to a
-// shape. Meant as `layer.effect`, where Qt sets `source` to the layer.
+// its border, above its shadow, clipped to its corners; the software scene graph, which clips
+// to rectangles only, gets a copy of the pixels cut to the shape. Meant as `layer.effect`,
+// where Qt sets `source` to the layer.
 class ShadowedTexture : public ShadowedRectangle
 {
     Q_OBJECT

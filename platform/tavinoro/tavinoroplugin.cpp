@@ -1,5 +1,7 @@
 #include "tavinoroplugin.h"
 
+#include "icon.h"
+#include "translationfallback.h"
 #include "windowregistry.h"
 
 extern void qml_register_types_org_ovo_tavinoro();
@@ -14,4 +16,6 @@ TavinoroPlugin::TavinoroPlugin(QObject *parent)
 void TavinoroPlugin::initializeEngine(QQmlEngine *engine, const char *)
 {
     WindowRegistry::install(engine);
+    TranslationFallback::install(engine);
+    Icon::installThemeFallbacks();
 }

@@ -2,7 +2,8 @@
 
 #include <QQmlEngineExtensionPlugin>
 
-// Hand-written so that every engine that imports the framework gets applicationWindow().
+// Hand-written so that every engine that imports the framework gets applicationWindow(), and
+// stand-ins for the translation calls while it has no translation context.
 class TavinoroPlugin : public QQmlEngineExtensionPlugin
 {
     Q_OBJECT

@@ -1,11 +1,11 @@
 #include "theme.h"
 
 #include "fontwatcher.h"
+#include "tavinorologging.h"
 
 #include <QGuiApplication>
 #include <QHash>
 #include <QJSEngine>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -19,8 +19,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-
-Q_LOGGING_CATEGORY(lcTheme, "org.ovo.tavinoro.theme")
 
 namespace {
 using Palette = std::array<QColor, ColorScheme::RoleCount>;
@@ -191,7 +189,7 @@ QColor ColorScheme::color(int colorSet, const QString &role) const
 {
     const int r = roleForName(role);
     if (r < 0) {
-        qCWarning(lcTheme) << "Unknown colour role" << role;
+        qCWarning(lcTavinoro) << "Unknown colour role" << role;
         return {};
     }
     return color(colorSet, Role(r));
@@ -201,7 +199,7 @@ void ColorScheme::setColor(int colorSet, const QString &role, const QColor &colo
 {
     const int r = roleForName(role);
     if (r < 0 || colorSet < 0 || colorSet >= Theme::ColorSetCount) {
-        qCWarning(lcTheme) << "Cannot set colour" << role << "of colour set" << colorSet;
+        qCWarning(lcTavinoro) << "Cannot set colour" << role << "of colour set" << colorSet;
         return;
     }
     if (d->sets[colorSet][r] == color)

@@ -377,6 +377,60 @@ Item {
                 compare(dialog.footer.columns, 1)
             }
 
+            // In two columns every item of the footer row gets its whole width: a row too
+            // narrow for the check box's text takes one column instead of eliding it.
+            function test_footerRowNeverCutsItsItems_data() {
+                const gridUnit = Tavinoro.Units.gridUnit
+                return [
+                    { tag: "phone", windowWidth: 360, buttons: T.Dialog.Yes | T.Dialog.No },
+                    { tag: "phone, one button", windowWidth: 360, buttons: T.Dialog.Ok },
+                    { tag: "narrowest two-column width", windowWidth: gridUnit * 22, buttons: T.Dialog.Yes | T.Dialog.No },
+                    { tag: "tablet", windowWidth: 420, buttons: T.Dialog.Yes | T.Dialog.No },
+                    { tag: "desktop", windowWidth: 800, buttons: T.Dialog.Ok | T.Dialog.Cancel },
+                ]
+            }
+
+            function test_footerRowNeverCutsItsItems(data) {
+                const dialog = makeDialog({ standardButtons: data.buttons, dontShowAgainName: question() })
+                dialog.implicitWidth = Math.min(data.windowWidth - Tavinoro.Units.gridUnit * 2, Tavinoro.Units.gridUnit * 25)
+                openAndWait(dialog)
+                waitForItemPolished(dialog.footer)
+                if (dialog._mobileLayout) {
+                    compare(dialog.footer.columns, 1)
+                    return
+                }
+                for (const item of [checkBox(dialog)].concat(buttons(dialog)))
+                    verify(item.width >= item.implicitWidth, item + " " + item.width + " < " + item.implicitWidth)
+                if (data.windowWidth >= 800)
+                    verify(!dialog._mobileLayout)
+            }
+
+            // With animations switched off the dim shows at once; otherwise once they end.
+            function test_modalDimShows_data() {
+                return [
+                    { tag: "no animations", duration: 0 },
+                    { tag: "animated", duration: 50 },
+                ]
+            }
+
+            function test_modalDimShows(data) {
+                Tavinoro.Units.longDuration = data.duration
+                const before = grabImage(window.contentItem).pixel(1, 1)
+                const dialog = makeDialog({ standardButtons: T.Dialog.Ok })
+                openAndWait(dialog)
+                // Black at 30 % over the window.
+                const expected = Qt.rgba(before.r * 0.7, before.g * 0.7, before.b * 0.7, 1)
+                tryVerify(() => {
+                    const dimmed = grabImage(window.contentItem).pixel(1, 1)
+                    return Math.abs(dimmed.r - expected.r) < 0.02 && Math.abs(dimmed.g - expected.g) < 0.02
+                        && Math.abs(dimmed.b - expected.b) < 0.02
+                }, 2000, "the window behind the dialog is dimmed")
+                dialog.close()
+                tryCompare(dialog, "visible", false)
+                tryVerify(() => Qt.colorEqual(grabImage(window.contentItem).pixel(1, 1), before), 2000,
+                          "the dim goes with the dialog")
+            }
+
             function test_escapeClosesWithoutAName() {
                 const dialog = makeDialog({ standardButtons: T.Dialog.Ok })
                 openAndWait(dialog)

@@ -227,21 +227,55 @@ Item {
             compare(options(selector)[0] ? options(selector)[0].text : "", data.next.length > 0 ? "A" : "")
         }
 
-        // The same actions in a rebuilt list: the new options neither share checked states
-        // through the actions nor change the actions' own.
-        function test_sameActionsInANewList() {
+        // Each option carries its action, so the application's actions show the selection.
+        function test_actionsShowTheSelection() {
+            const selector = make(["One", "Two", "Three"])
+            const list = Array.from(selector.actions)
+            const all = options(selector)
+            all.forEach((option, index) => compare(option.action, list[index]))
+            compare(list.map(action => action.checked), [true, false, false])
+            mouseClick(all[1])
+            compare(list.map(action => action.checked), [false, true, false])
+            selector.selectedIndex = 2
+            compare(list.map(action => action.checked), [false, false, true])
+            selector.selectedIndex = -1
+            compare(list.map(action => action.checked), [false, false, false])
+        }
+
+        function test_actionsSharedWithANewList_data() {
+            return [
+                // first: the options made first; next: the new list, as indexes into the first
+                { tag: "the same list again", first: 3, clicked: 1, next: [0, 1, 2], index: 1 },
+                { tag: "a longer list", first: 2, clicked: 1, next: [0, 1, 2], index: 1 },
+                { tag: "reversed", first: 3, clicked: 2, next: [2, 1, 0], index: 2 },
+                { tag: "shorter, selection out of range", first: 3, clicked: 2, next: [2, 0], index: 0 },
+            ]
+        }
+
+        // A list assigned from JavaScript is rebuilt element by element while the old options
+        // still live; the new options take the actions over without a fight.
+        function test_actionsSharedWithANewList(data) {
             const list = actions(["One", "Two", "Three"])
             const selector = createTemporaryObject(selectorComponent, root)
-            selector.actions = list.slice(0, 2)
+            selector.actions = list.slice(0, data.first)
             settle(selector)
+            mouseClick(options(selector)[data.clicked])
+            selector.actions = data.next.map(index => list[index])
+            settle(selector)
+            compare(selector.selectedIndex, data.index)
+            compare(checkedIndexes(selector), [data.index])
+            options(selector).forEach((option, index) => compare(option.action, list[data.next[index]]))
+            list.forEach((action, index) => compare(action.checked, data.next[data.index] === index, action.text))
+        }
+
+        // The application's actions keep the last selection when the selector goes.
+        function test_destroyingKeepsTheActionsState() {
+            const selector = make(["One", "Two"])
+            const list = Array.from(selector.actions)
             mouseClick(options(selector)[1])
-            verify(!list[1].checked)
-            verify(!list[1].checkable)
-            selector.actions = list
-            settle(selector)
-            compare(selector.selectedIndex, 1)
-            compare(checkedIndexes(selector), [1])
-            verify(!list[0].checked && !list[1].checked)
+            selector.destroy()
+            wait(0)
+            compare(list.map(action => action.checked), [false, true])
         }
 
         function test_hiddenActionKeepsTheIndexes() {
@@ -252,6 +286,29 @@ Item {
             selector.selectedIndex = 2
             compare(all[2].text, "Three")
             compare(checkedIndexes(selector), [2])
+        }
+
+        // Without a width from a layout or the application, the options set the width.
+        function test_widthFromTheOptions_data() {
+            return [
+                { tag: "labels", labels: ["One", "Two", "Three"], consistentWidth: false },
+                { tag: "labels of one width", labels: ["S", "A much longer label"], consistentWidth: true },
+            ]
+        }
+
+        function test_widthFromTheOptions(data) {
+            const selector = createTemporaryObject(selectorComponent, root, { consistentWidth: data.consistentWidth })
+            selector.width = undefined
+            selector.actions = actions(data.labels)
+            settle(selector)
+            const all = options(selector)
+            compare(all.length, data.labels.length)
+            const row = selector.children[1]
+            compare(selector.width, row.implicitWidth)
+            for (const option of all) {
+                verify(option.width >= option.implicitWidth, option.text + " " + option.width)
+                verify(option.x + option.width <= selector.width, option.text + " ends inside the selector")
+            }
         }
 
         function test_consistentWidth() {

@@ -228,6 +228,43 @@ Item {
                 verify(other.activeFocus)
             }
 
+            function test_membersFollowTheFieldInUse_data() {
+                return [
+                    { tag: "text", member: "text", fieldMember: "text", values: ["abc", "xyz"] },
+                    { tag: "delaySearch", member: "delaySearch", fieldMember: "delaySearch", values: [true, false] },
+                    { tag: "autoAccept", member: "autoAccept", fieldMember: "autoAccept", values: [false, true] },
+                    { tag: "fieldFocus", member: "fieldFocus", fieldMember: "focus", values: [true, false] },
+                ]
+            }
+
+            // An application's own field put in searchField, not the one made by default.
+            function test_membersFollowTheFieldInUse(data) {
+                const field = makeField()
+                const own = createTemporaryObject(searchFieldComponent, root)
+                field.searchField = own
+                const spy = createTemporaryObject(spyComponent, root, { target: field, signalName: data.member + "Changed" })
+                own[data.fieldMember] = data.values[0]
+                compare(field[data.member], data.values[0])
+                compare(spy.count, 1)
+                field[data.member] = data.values[1]
+                compare(own[data.fieldMember], data.values[1])
+                compare(field[data.member], data.values[1])
+                compare(spy.count, 2)
+            }
+
+            // Nothing written while there is no field is lost.
+            function test_valuesWithoutAFieldGoToTheNextField() {
+                const field = makeField()
+                field.searchField = null
+                field.text = "kept"
+                field.autoAccept = false
+                compare(field.text, "kept")
+                const own = createTemporaryObject(searchFieldComponent, root)
+                field.searchField = own
+                compare(own.text, "kept")
+                verify(!own.autoAccept)
+            }
+
             function test_tabAndDownLeadToResults_data() {
                 return [
                     { tag: "tab", key: Qt.Key_Tab },

@@ -164,25 +164,25 @@ Item {
             const window = createTemporaryObject(windowWithRow, null)
             const row = window.row
             row.clicked()
-            const stack = window.pageStack
-            compare(stack.depth, 1)
-            verify(row._selectionPageItem)
-            compare(row._selectionPageItem.title, "Colour")
-            stack.pop(null, QQC2.StackView.Immediate)
-            stack.clear(QQC2.StackView.Immediate)
+            const page = row._selectionPageItem
+            verify(page)
+            compare(page.title, "Colour")
+            page.__dialogLayer.close()
             tryCompare(row, "_selectionPageItem", null)
             row.closeDialog()
-            compare(stack.depth, 0)
         }
 
-        function test_pageChoiceClosesPage() {
+        function test_pageClosedByRow() {
             const window = createTemporaryObject(windowWithRow, null)
             const row = window.row
             row.clicked()
-            verify(row._selectionPageItem)
+            const layer = row._selectionPageItem.__dialogLayer
+            tryCompare(layer, "opened", true)
+            const closed = signalSpy.createObject(root, { target: layer, signalName: "closed" })
             row.closeDialog()
-            compare(window.pageStack.depth, 0)
             compare(row._selectionPageItem, null)
+            tryCompare(closed, "count", 1)
+            closed.destroy()
         }
     }
 }

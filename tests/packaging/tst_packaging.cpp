@@ -16,6 +16,7 @@
 #include <QQmlEngine>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -65,6 +66,10 @@ QList<Module> modules()
              QStringLiteral("FormCaption 1.0 FormCaption.qml"),
              QStringLiteral("FormLengthCounter 1.0 FormLengthCounter.qml"),
              QStringLiteral("FormStatusMessage 1.0 FormStatusMessage.qml"),
+             QStringLiteral("ActionEntries 1.0 ActionEntries.qml"),
+             QStringLiteral("AvatarIcon 1.0 AvatarIcon.qml"),
+             QStringLiteral("AvatarPicture 1.0 AvatarPicture.qml"),
+             QStringLiteral("DialogPlacement 1.0 DialogPlacement.qml"),
              QStringLiteral("internal IndicatorBox styles/Basic/IndicatorBox.qml"),
              QStringLiteral("internal CheckIndicator styles/Basic/CheckIndicator.qml"),
              QStringLiteral("internal RadioIndicator styles/Basic/RadioIndicator.qml"),
@@ -76,7 +81,9 @@ QList<Module> modules()
           QStringLiteral("ContentItemLoader.qml"), QStringLiteral("FormArrow.qml"),
           QStringLiteral("FormDelegateBackground.qml"), QStringLiteral("FormDelegateSeparator.qml"),
           QStringLiteral("AbstractFormDelegate.qml"), QStringLiteral("FormButtonContent.qml"),
-          QStringLiteral("FormButtonDelegate.qml"), QStringLiteral("styles/Basic/IndicatorBox.qml"),
+          QStringLiteral("FormButtonDelegate.qml"), QStringLiteral("ActionEntries.qml"),
+          QStringLiteral("AvatarIcon.qml"), QStringLiteral("AvatarPicture.qml"),
+          QStringLiteral("DialogPlacement.qml"), QStringLiteral("styles/Basic/IndicatorBox.qml"),
           QStringLiteral("styles/Basic/CheckIndicator.qml"),
           QStringLiteral("styles/Basic/RadioIndicator.qml")}},
         {"org.ovo.velmora.delegates", "delegates-plugin", kEngineInterface, "org_ovo_velmora_delegatesPlugin",
@@ -133,6 +140,25 @@ QList<Module> modules()
          },
          {QStringLiteral("StatefulWindow.qml")},
          "libVelmoraStatefulApp.so"},
+        {"org.ovo.velmora.statefulapp.private", "statefulapp-private-plugin", kEngineInterface,
+         "org_ovo_velmora_statefulapp_privatePlugin",
+         {
+             QStringLiteral("module org.ovo.velmora.statefulapp.private"),
+             QStringLiteral("linktarget statefulappprivateplugin"),
+             QStringLiteral("optional plugin statefulapp-private-plugin"),
+             QStringLiteral("classname org_ovo_velmora_statefulapp_privatePlugin"),
+             QStringLiteral("typeinfo statefulappprivateplugin.qmltypes"),
+             QStringLiteral("depends org.ovo.tavinoro"),
+             QStringLiteral("depends org.ovo.velmora.delegates"),
+             QStringLiteral("depends org.ovo.velmora.components"),
+             QStringLiteral("prefer :/qt/qml/org/ovo/velmora/statefulapp/private/"),
+             QStringLiteral("YQuickCommandBarPage 254.0 YQuickCommandBarPage.qml"),
+             QStringLiteral("ShortcutsEditor 254.0 ShortcutsEditor.qml"),
+             QStringLiteral("KeySequenceItem 254.0 KeySequenceItem.qml"),
+             QStringLiteral("depends QtQuick"),
+         },
+         {QStringLiteral("YQuickCommandBarPage.qml"), QStringLiteral("ShortcutsEditor.qml"),
+          QStringLiteral("KeySequenceItem.qml")}},
         {"org.ovo.velmora.components", "components-plugin", kEngineInterface, "org_ovo_velmora_componentsPlugin",
          {
              QStringLiteral("module org.ovo.velmora.components"),
@@ -168,6 +194,48 @@ QList<Module> modules()
           QStringLiteral("SegmentedButton.qml"), QStringLiteral("RadioSelector.qml"),
           QStringLiteral("ConvergentContextMenu.qml"), QStringLiteral("private/ContextMenuPage.qml"),
           QStringLiteral("private/ActionsMenu.qml"), QStringLiteral("private/ActionMenuItem.qml")}},
+        {"org.ovo.velmora.labs.components", "labs-components-plugin", kEngineInterface,
+         "org_ovo_velmora_labs_componentsPlugin",
+         {
+             QStringLiteral("module org.ovo.velmora.labs.components"),
+             QStringLiteral("linktarget componentslabsplugin"),
+             QStringLiteral("optional plugin labs-components-plugin"),
+             QStringLiteral("classname org_ovo_velmora_labs_componentsPlugin"),
+             QStringLiteral("typeinfo componentslabsplugin.qmltypes"),
+             QStringLiteral("depends org.ovo.velmora.components"),
+             QStringLiteral("depends QtMultimedia"),
+             QStringLiteral("prefer :/qt/qml/org/ovo/velmora/labs/components/"),
+             QStringLiteral("Avatar 1.0 Avatar.qml"),
+             QStringLiteral("AbstractMaximizeComponent 1.0 AbstractMaximizeComponent.qml"),
+             QStringLiteral("AlbumMaximizeComponent 1.0 AlbumMaximizeComponent.qml"),
+             QStringLiteral("ImageMaximizeDelegate 1.0 ImageMaximizeDelegate.qml"),
+             QStringLiteral("VideoMaximizeDelegate 1.0 VideoMaximizeDelegate.qml"),
+             QStringLiteral("AlbumModelItem 1.0 AlbumModelItem.qml"),
+             QStringLiteral("Banner 1.0 Banner.qml"),
+             QStringLiteral("DownloadAction 1.0 DownloadAction.qml"),
+             QStringLiteral("SearchPopupField 1.0 SearchPopupField.qml"),
+             QStringLiteral("DialogRoundedBackground 1.0 DialogRoundedBackground.qml"),
+             QStringLiteral("depends QtQuick"),
+         },
+         {QStringLiteral("Avatar.qml"), QStringLiteral("AbstractMaximizeComponent.qml"),
+          QStringLiteral("AlbumMaximizeComponent.qml"), QStringLiteral("ImageMaximizeDelegate.qml"),
+          QStringLiteral("VideoMaximizeDelegate.qml"), QStringLiteral("AlbumModelItem.qml"),
+          QStringLiteral("Banner.qml"), QStringLiteral("DownloadAction.qml"),
+          QStringLiteral("SearchPopupField.qml"), QStringLiteral("DialogRoundedBackground.qml")}},
+        {"org.ovo.velmora.sounds", "sounds-plugin", kEngineInterface, "org_ovo_velmora_soundsPlugin",
+         {
+             QStringLiteral("module org.ovo.velmora.sounds"),
+             QStringLiteral("linktarget soundsplugin"),
+             QStringLiteral("optional plugin sounds-plugin"),
+             QStringLiteral("classname org_ovo_velmora_soundsPlugin"),
+             QStringLiteral("typeinfo soundsplugin.qmltypes"),
+             QStringLiteral("depends org.ovo.tavinoro"),
+             QStringLiteral("depends org.ovo.velmora.delegates"),
+             QStringLiteral("prefer :/qt/qml/org/ovo/velmora/sounds/"),
+             QStringLiteral("SoundsPicker 0.0 SoundsPicker.qml"),
+             QStringLiteral("depends QtQuick"),
+         },
+         {QStringLiteral("SoundsPicker.qml")}},
         {"org.ovo.velmora.formcard", "formcard-plugin", kEngineInterface, "org_ovo_velmora_formcardPlugin",
          {
              QStringLiteral("module org.ovo.velmora.formcard"),
@@ -386,6 +454,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("type");
         QTest::newRow("MessageDialogHelper") << QByteArray("org.ovo.velmora.components") << QByteArray("MessageDialogHelper");
         QTest::newRow("NameUtils") << QByteArray("org.ovo.velmora.components") << QByteArray("NameUtils");
+        QTest::newRow("labs NameUtils") << QByteArray("org.ovo.velmora.labs.components") << QByteArray("NameUtils");
     }
     void singletonsPerEngine()
     {
@@ -451,6 +520,52 @@ private Q_SLOTS:
             "import QtQuick\nimport org.ovo.velmora.components\nConvergentContextMenu {}"));
         QVERIFY(menu);
         QCOMPARE(QByteArray(menu->metaObject()->className()).left(21), QByteArray("ConvergentContextMenu"));
+    }
+
+    // The re-served files are the components module's, byte for byte.
+    void labsComponentsServeTheComponentsFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *file : {"Avatar.qml", "Banner.qml", "SearchPopupField.qml", "DialogRoundedBackground.qml"})
+            QTest::newRow(file) << QString::fromLatin1(file);
+    }
+    void labsComponentsServeTheComponentsFiles()
+    {
+        QFETCH(QString, file);
+        const QList<Module> all = modules();
+        const Module labs = *std::find_if(all.cbegin(), all.cend(), [](const Module &module) {
+            return qstrcmp(module.uri, "org.ovo.velmora.labs.components") == 0;
+        });
+        QLibrary library(libraryPath(labs));
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        QFile served(QStringLiteral(":/qt/qml/org/ovo/velmora/labs/components/") + file);
+        QFile original(QStringLiteral(VELMORA_SOURCE_DIR "/components/") + file);
+        QVERIFY(served.open(QIODevice::ReadOnly));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(served.readAll(), original.readAll());
+    }
+
+    // Registered as 0.0 and 0.1, its types from 0.0 on.
+    void soundsVersions_data()
+    {
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<bool>("available");
+        QTest::newRow("none") << QByteArray() << true;
+        QTest::newRow("0.0") << QByteArray(" 0.0") << true;
+        QTest::newRow("0.1") << QByteArray(" 0.1") << true;
+        QTest::newRow("1.0") << QByteArray(" 1.0") << false;
+    }
+    void soundsVersions()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(bool, available);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(VELMORA_QML_BUILD_DIR));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport org.ovo.velmora.sounds" + version
+                              + "\nItem { property var model: SoundsModel {} property Component picker: Component { SoundsPicker {} } }",
+                          QUrl());
+        QCOMPARE(component.isReady(), available);
     }
 
     // The form-card module lists its private types as ordinary ones: importers may name them.

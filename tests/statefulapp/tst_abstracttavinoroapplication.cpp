@@ -6,6 +6,7 @@
 #include <tavinoroactioncollection.h>
 #include <yaboutdata.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QGuiApplication>
 #include <QPointer>
@@ -58,6 +59,20 @@ class View : public QObject
 public:
     QList<QVariant> calls;
     Q_INVOKABLE void open(const QVariant &defaultModule) { calls.append(defaultModule); }
+};
+
+// Returns whatever the test puts in its list, the main collection left out.
+class ChangingCollections : public AbstractTavinoroApplication
+{
+public:
+    ChangingCollections()
+        : AbstractTavinoroApplication(g_owner.get())
+    {
+    }
+
+    QList<TavinoroActionCollection *> actionCollections() const override { return collections; }
+
+    QList<TavinoroActionCollection *> collections;
 };
 
 class TwoCollections : public AbstractTavinoroApplication
@@ -343,32 +358,59 @@ private Q_SLOTS:
         QCOMPARE(YConfigGroup(&config, QStringLiteral("Other")).readEntry("kept", QString()), QStringLiteral("yes"));
     }
 
-    void test_modelsAreRefreshedOnEveryRead()
+    void test_modelReadsChangeNothing()
     {
         const auto application = makeApplication();
 
         QAbstractListModel *shortcuts = application->shortcutsModel();
         QVERIFY(shortcuts);
         QCOMPARE(shortcuts->parent(), application.get());
-        QSignalSpy shortcutsReset(shortcuts, &QAbstractItemModel::modelReset);
-        QCOMPARE(application->shortcutsModel(), shortcuts);
-        QCOMPARE(application->property("shortcutsModel").value<QAbstractListModel *>(), shortcuts);
-        QCOMPARE(shortcutsReset.count(), 2);
-        QCOMPARE(shortcuts->rowCount(), StandardNames.size());
-
         QSortFilterProxyModel *actions = application->actionsModel();
         QVERIFY(actions);
         QCOMPARE(actions->parent(), application.get());
         QVERIFY(actions->sourceModel());
-        QSignalSpy actionsReset(actions->sourceModel(), &QAbstractItemModel::modelReset);
-        QCOMPARE(application->actionsModel(), actions);
-        QCOMPARE(actionsReset.count(), 1);
+        QCOMPARE(actions->sourceModel()->parent(), application.get());
 
-        // A collection that gained an action shows it at the next read.
+        QSignalSpy shortcutsReset(shortcuts, &QAbstractItemModel::modelAboutToBeReset);
+        QSignalSpy actionsReset(actions->sourceModel(), &QAbstractItemModel::modelAboutToBeReset);
+        QCOMPARE(application->shortcutsModel(), shortcuts);
+        QCOMPARE(application->property("shortcutsModel").value<QAbstractListModel *>(), shortcuts);
+        QCOMPARE(application->actionsModel(), actions);
+        QCOMPARE(application->property("actionsModel").value<QSortFilterProxyModel *>(), actions);
+        QCOMPARE(shortcutsReset.count(), 0);
+        QCOMPARE(actionsReset.count(), 0);
+        QCOMPARE(shortcuts->rowCount(), StandardNames.size());
+    }
+
+    void test_modelsShowChangesAtTheNextRead()
+    {
+        const auto application = makeApplication();
+        QAbstractItemModelTester shortcutsTester(application->shortcutsModel());
+        QAbstractItemModelTester actionsTester(application->actionsModel());
+        QAbstractItemModelTester commandBarTester(application->actionsModel()->sourceModel());
+
         auto *added = new QAction(QStringLiteral("Added"), application->mainCollection());
         application->mainCollection()->addAction(QStringLiteral("added"), added);
         QCOMPARE(application->shortcutsModel()->rowCount(), StandardNames.size() + 1);
         QCOMPARE(application->actionsModel()->rowCount(), application->mainCollection()->count());
+
+        delete added;
+        QCOMPARE(application->shortcutsModel()->rowCount(), StandardNames.size());
+        QCOMPARE(application->actionsModel()->rowCount(), application->mainCollection()->count());
+    }
+
+    void test_modelsFollowTheCollectionsOfASubclass()
+    {
+        ChangingCollections application;
+        auto *extra = new TavinoroActionCollection(&application, QStringLiteral("extra"));
+        extra->addAction(QStringLiteral("extra_action"), new QAction(QStringLiteral("Extra"), extra));
+        QCOMPARE(application.shortcutsModel()->rowCount(), 0);
+        QCOMPARE(application.actionsModel()->rowCount(), 0);
+
+        application.collections.append(extra);
+        QCOMPARE(application.shortcutsModel()->rowCount(), 1);
+        QCOMPARE(application.actionsModel()->rowCount(), 1);
+        QCOMPARE(application.actionsModel()->index(0, 0).data().toString(), QStringLiteral("Extra"));
     }
 
     void test_secondCollection()

@@ -476,6 +476,25 @@ private Q_SLOTS:
         QCOMPARE(action.shortcuts(), keys({Qt::CTRL | Qt::Key_G}));
     }
 
+    void test_configPropertiesNotifyTheirChanges()
+    {
+        TavinoroActionCollection collection;
+        QSignalSpy groupChanged(&collection, &TavinoroActionCollection::configGroupChanged);
+        QSignalSpy globalChanged(&collection, &TavinoroActionCollection::configIsGlobalChanged);
+
+        QVERIFY(collection.setProperty("configGroup", QStringLiteral("Keys")));
+        QVERIFY(collection.setProperty("configIsGlobal", true));
+        QCOMPARE(groupChanged.count(), 1);
+        QCOMPARE(globalChanged.count(), 1);
+
+        collection.setConfigGroup(QStringLiteral("Keys"));
+        collection.setConfigGlobal(true);
+        QCOMPARE(groupChanged.count(), 1);
+        QCOMPARE(globalChanged.count(), 1);
+        QCOMPARE(collection.property("configGroup").toString(), QStringLiteral("Keys"));
+        QCOMPARE(collection.property("configIsGlobal").toBool(), true);
+    }
+
     void test_writeSettings_data()
     {
         QTest::addColumn<QString>("file");

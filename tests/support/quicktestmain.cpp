@@ -1,6 +1,10 @@
 // Runs one Qt Quick Test file against the build tree's QML modules. A warning of the QML
 // engine (binding loop, TypeError, ReferenceError, unknown property, failed import) fails the
 // test function it happens in, or the whole run when it happens outside one.
+//
+// Built with VELMORA_QUICKTEST_FIXTURES, it also runs the fixture functions of
+// quicktestfixtures.h, which a test folder defines for files its tests need (see
+// velmora_add_quicktest_runner()).
 
 #include <QtQuickTest/quicktest.h>
 
@@ -15,6 +19,10 @@
 
 #ifdef VELMORA_HAVE_I18N
 #include <ylocalizedcontext.h>
+#endif
+
+#ifdef VELMORA_QUICKTEST_FIXTURES
+#include "quicktestfixtures.h"
 #endif
 
 namespace {
@@ -39,12 +47,22 @@ class Setup : public QObject
     Q_OBJECT
 
 public Q_SLOTS:
+    void applicationAvailable()
+    {
+#ifdef VELMORA_QUICKTEST_FIXTURES
+        velmoraSetUpFixtures();
+#endif
+    }
+
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral(VELMORA_QML_BUILD_DIR));
         QObject::connect(engine, &QQmlEngine::warnings, engine, &reportEngineWarnings);
 #ifdef VELMORA_HAVE_I18N
         engine->rootContext()->setContextObject(new YLocalizedContext(engine));
+#endif
+#ifdef VELMORA_QUICKTEST_FIXTURES
+        velmoraSetUpEngine(engine);
 #endif
     }
 };

@@ -9,21 +9,49 @@ GalleryPage {
     id: root
 
     title: "Components"
+    scenes: ["message-dialog", "context-menu", "context-drawer", "context-dialog"]
+
+    function showScene(name) {
+        messageOpeners.itemAt(1).dialog.close()
+        contextMenu.close()
+        if (name === "message-dialog")
+            messageOpeners.itemAt(1).dialog.open()
+        else if (name === "context-menu")
+            openContextMenu(ConvergentContextMenu.ContextMenu, menuOpeners.itemAt(1))
+        else if (name === "context-drawer")
+            openContextMenu(ConvergentContextMenu.BottomDrawer, menuOpeners.itemAt(2))
+        else if (name === "context-dialog")
+            openContextMenu(ConvergentContextMenu.Dialog, menuOpeners.itemAt(3))
+    }
+
+    // The menu in the given form (-1: the form factor's), under `opener`.
+    function openContextMenu(mode, opener) {
+        if (mode >= 0)
+            contextMenu.displayMode = mode
+        if (mode === ConvergentContextMenu.ContextMenu)
+            contextMenu.popup(opener, Qt.point(0, opener.height))
+        else
+            contextMenu.popup(opener.QQC2.Overlay.overlay)
+        // Back to the form factor's form for the next opening.
+        contextMenu.displayMode = Qt.binding(() => Tavinoro.Settings.isMobile ? ConvergentContextMenu.BottomDrawer
+                                                                             : ConvergentContextMenu.ContextMenu)
+    }
 
     // Each run of the gallery asks its questions anew; answers go to the gallery's own
     // configuration file.
     readonly property string __session: String(Date.now())
 
-    QQC2.Label {
+    GalleryLabel {
         text: "Message dialogs: answer one with \u201cDo not show again\u201d checked, and the next click answers at once"
-        wrapMode: Text.WordWrap
-        Layout.fillWidth: true
     }
 
-    RowLayout {
+    Flow {
+        Layout.fillWidth: true
         spacing: Tavinoro.Units.largeSpacing
 
         Repeater {
+            id: messageOpeners
+
             model: [
                 { title: "Success", type: MessageDialog.Success, buttons: T.Dialog.Ok,
                   text: "The document was saved." },
@@ -38,6 +66,7 @@ GalleryPage {
                 id: opener
 
                 required property var modelData
+                readonly property alias dialog: dialog
 
                 text: modelData.title
                 onClicked: dialog.openDialog()
@@ -69,11 +98,12 @@ GalleryPage {
         }
     }
 
-    QQC2.Label {
+    GalleryLabel {
         text: "Avatars: initials in the colours of the style\u2019s palette, a picture, icons"
     }
 
-    RowLayout {
+    Flow {
+        Layout.fillWidth: true
         spacing: Tavinoro.Units.largeSpacing
 
         Repeater {
@@ -103,11 +133,12 @@ GalleryPage {
         }
     }
 
-    QQC2.Label {
+    GalleryLabel {
         text: "The Material palette (the colours a Material application gives names), and avatar buttons"
     }
 
-    RowLayout {
+    Flow {
+        Layout.fillWidth: true
         spacing: Tavinoro.Units.largeSpacing
 
         Repeater {
@@ -140,11 +171,12 @@ GalleryPage {
         }
     }
 
-    QQC2.Label {
+    GalleryLabel {
         text: "Segmented buttons"
     }
 
-    RowLayout {
+    Flow {
+        Layout.fillWidth: true
         spacing: Tavinoro.Units.gridUnit
 
         SegmentedButton {
@@ -184,20 +216,24 @@ GalleryPage {
         }
     }
 
-    QQC2.Label {
+    GalleryLabel {
         text: "Radio selectors: the marker slides to the chosen option"
     }
 
-    RowLayout {
+    // A selector takes the size a layout gives it.
+    Flow {
+        Layout.fillWidth: true
         spacing: Tavinoro.Units.gridUnit
 
-        RadioSelector {
-            id: viewSelector
-            actions: [
-                Tavinoro.Action { text: "List"; icon.name: "view-list-symbolic" },
-                Tavinoro.Action { text: "Icons"; icon.name: "view-grid-symbolic" },
-                Tavinoro.Action { text: "Tree"; icon.name: "view-continuous-symbolic" }
-            ]
+        RowLayout {
+            RadioSelector {
+                id: viewSelector
+                actions: [
+                    Tavinoro.Action { text: "List"; icon.name: "view-list-symbolic" },
+                    Tavinoro.Action { text: "Icons"; icon.name: "view-grid-symbolic" },
+                    Tavinoro.Action { text: "Tree"; icon.name: "view-continuous-symbolic" }
+                ]
+            }
         }
         QQC2.Label {
             text: "selectedIndex: " + viewSelector.selectedIndex
@@ -205,25 +241,22 @@ GalleryPage {
         }
     }
 
-    RowLayout {
-        Layout.fillWidth: true
-
-        RadioSelector {
-            consistentWidth: true
+    RadioSelector {
+        consistentWidth: true
             selectedIndex: 1
-            actions: [
-                Tavinoro.Action { text: "Day" },
-                Tavinoro.Action { text: "Working week" },
-                Tavinoro.Action { text: "Month" }
-            ]
-        }
+        actions: [
+            Tavinoro.Action { text: "Day" },
+            Tavinoro.Action { text: "Week" },
+            Tavinoro.Action { text: "Month" }
+        ]
     }
 
-    QQC2.Label {
+    GalleryLabel {
         text: "Floating buttons and a floating toolbar"
     }
 
-    RowLayout {
+    Flow {
+        Layout.fillWidth: true
         spacing: Tavinoro.Units.gridUnit
 
         FloatingButton {
@@ -268,7 +301,7 @@ GalleryPage {
         }
     }
 
-    QQC2.Label {
+    GalleryLabel {
         text: "Banners, one of each message type; close them, then show them again"
     }
 
@@ -307,7 +340,10 @@ GalleryPage {
             }
         }
 
-        RowLayout {
+        Flow {
+            Layout.fillWidth: true
+            spacing: Tavinoro.Units.smallSpacing
+
             QQC2.Button {
                 text: "Show the banners again"
                 onClicked: {
@@ -322,11 +358,12 @@ GalleryPage {
         }
     }
 
-    QQC2.Label {
+    GalleryLabel {
         text: "A bottom drawer with a header, and a search field that lifts itself into a popup of results"
     }
 
-    RowLayout {
+    Flow {
+        Layout.fillWidth: true
         spacing: Tavinoro.Units.largeSpacing
 
         QQC2.Button {
@@ -369,7 +406,7 @@ GalleryPage {
         SearchPopupField {
             id: search
 
-            Layout.preferredWidth: Tavinoro.Units.gridUnit * 16
+            width: Tavinoro.Units.gridUnit * 16
             autoAccept: true
 
             // Filtered as the user types; the field accepts at the third character.
@@ -402,11 +439,12 @@ GalleryPage {
         }
     }
 
-    QQC2.Label {
+    GalleryLabel {
         text: "A convergent context menu: a menu on the desktop, a bottom drawer on a phone, or a dialog"
     }
 
-    RowLayout {
+    Flow {
+        Layout.fillWidth: true
         spacing: Tavinoro.Units.largeSpacing
 
         QQC2.Switch {
@@ -416,6 +454,8 @@ GalleryPage {
         }
 
         Repeater {
+            id: menuOpeners
+
             model: [
                 { text: "Open for this form factor", mode: -1 },
                 { text: "As a menu", mode: ConvergentContextMenu.ContextMenu },
@@ -428,15 +468,7 @@ GalleryPage {
                 required property var modelData
 
                 text: modelData.text
-                onClicked: {
-                    if (modelData.mode >= 0)
-                        contextMenu.displayMode = modelData.mode
-                    contextMenu.popup(opener.QQC2.Overlay.overlay)
-                    // Back to the form factor's form for the next opening.
-                    contextMenu.displayMode = Qt.binding(() => Tavinoro.Settings.isMobile
-                                                         ? ConvergentContextMenu.BottomDrawer
-                                                         : ConvergentContextMenu.ContextMenu)
-                }
+                onClicked: root.openContextMenu(modelData.mode, opener)
             }
         }
 
@@ -461,7 +493,7 @@ GalleryPage {
             }
             Tavinoro.Action {
                 text: "Rename"
-                icon.name: "edit-rename"
+                icon.name: "document-edit-symbolic"
                 tooltip: "Give the file a new name"
                 onTriggered: menuAnswer.text = "Chosen: Rename"
             }

@@ -12,7 +12,7 @@ GalleryPage {
 
     title: "Date and time"
 
-    QQC2.Label {
+    GalleryLabel {
         text: "A month of MonthModel: six weeks from the locale's first day of the week"
     }
 
@@ -83,7 +83,7 @@ GalleryPage {
         }
     }
 
-    QQC2.Label {
+    GalleryLabel {
         text: "The months of YearModel, in the locale's short names"
     }
 

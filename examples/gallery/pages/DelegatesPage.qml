@@ -9,7 +9,7 @@ GalleryPage {
 
     title: "Delegates"
 
-    QQC2.Label {
+    GalleryLabel {
         text: "Rounded rows in a list; the second row is current"
     }
 
@@ -34,7 +34,7 @@ GalleryPage {
         }
     }
 
-    QQC2.Label {
+    GalleryLabel {
         text: "States"
     }
 
@@ -84,16 +84,19 @@ GalleryPage {
         }
     }
 
-    RowLayout {
+    // Three columns side by side where there is room, else one above the other.
+    GridLayout {
         Layout.fillWidth: true
-        spacing: Tavinoro.Units.largeSpacing
+        columns: root.availableWidth < Tavinoro.Units.gridUnit * 30 ? 1 : 3
+        columnSpacing: Tavinoro.Units.largeSpacing
+        rowSpacing: Tavinoro.Units.largeSpacing
 
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: 1
 
-            QQC2.Label {
+            GalleryLabel {
                 text: "Check rows"
             }
             CheckDelegate {
@@ -120,7 +123,7 @@ GalleryPage {
             Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: 1
 
-            QQC2.Label {
+            GalleryLabel {
                 text: "One of many: radio rows in a group"
             }
             QQC2.ButtonGroup {
@@ -143,7 +146,7 @@ GalleryPage {
             Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: 1
 
-            QQC2.Label {
+            GalleryLabel {
                 text: "Unread rows"
             }
             ListView {

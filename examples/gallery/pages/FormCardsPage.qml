@@ -10,14 +10,13 @@ GalleryPage {
 
     title: "Form cards"
 
-    QQC2.Label {
-        Layout.fillWidth: true
+    GalleryLabel {
         text: "A settings page: headers, cards of button and text rows, and notes between the cards. "
               + "Widen the window and the cards stand centred with rounded corners."
-        wrapMode: Text.WordWrap
     }
 
-    RowLayout {
+    Flow {
+        Layout.fillWidth: true
         spacing: Tavinoro.Units.largeSpacing
 
         QQC2.Button {

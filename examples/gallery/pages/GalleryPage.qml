@@ -9,6 +9,12 @@ QQC2.ScrollView {
 
     property string title
     default property alias sections: column.data
+    // Scenes with something open on the page (a menu, a dialog), by name, for the rendering to
+    // show beside the page itself: showScene(name) opens one, showScene("") closes it again.
+    property var scenes: []
+
+    function showScene(name) {
+    }
 
     contentWidth: availableWidth
     padding: Tavinoro.Units.largeSpacing
@@ -19,10 +25,12 @@ QQC2.ScrollView {
         width: root.availableWidth
         spacing: Tavinoro.Units.largeSpacing
 
-        QQC2.Label {
+        Tavinoro.Heading {
+            Layout.fillWidth: true
+            level: 1
             text: root.title
-            font.pointSize: Tavinoro.Theme.defaultFont.pointSize * 1.4
-            font.bold: true
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignLeft
         }
     }
 }

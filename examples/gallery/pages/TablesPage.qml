@@ -11,6 +11,11 @@ GalleryPage {
 
     title: "Tables"
 
+    // "1 row", "2 rows".
+    function counted(count, singular, plural) {
+        return count + " " + (count === 1 ? singular : plural)
+    }
+
     // The tables never sort their models: the page sorts its data when a header is clicked.
     function sorted(rows, key, order) {
         return rows.slice().sort((a, b) => {
@@ -35,10 +40,8 @@ GalleryPage {
         { planet: "Jupiter", distance: 5.2, moons: 95 },
     ]
 
-    QQC2.Label {
+    GalleryLabel {
         text: "A table over a table model: click a header to sort, drag headers to reorder, Ctrl or Shift click to select several cells"
-        wrapMode: Text.WordWrap
-        Layout.fillWidth: true
     }
 
     YTableView {
@@ -83,10 +86,8 @@ GalleryPage {
         }
     }
 
-    QQC2.Label {
+    GalleryLabel {
         text: "A table over a list model, one row per entry: rows are selected whole"
-        wrapMode: Text.WordWrap
-        Layout.fillWidth: true
     }
 
     ListTableView {
@@ -134,8 +135,8 @@ GalleryPage {
         }
     }
 
-    QQC2.Label {
-        text: "%1 cells and %2 rows selected".arg(fileTable.selectionModel.selectedIndexes.length)
-                                              .arg(planetTable.selectionModel.selectedIndexes.length)
+    GalleryLabel {
+        text: root.counted(fileTable.selectionModel.selectedIndexes.length, "cell", "cells") + " and "
+              + root.counted(planetTable.selectionModel.selectedIndexes.length, "row", "rows") + " selected"
     }
 }

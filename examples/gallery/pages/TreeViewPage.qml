@@ -11,7 +11,7 @@ GalleryPage {
 
     title: "Tree view"
 
-    QQC2.Label {
+    GalleryLabel {
         text: "Tree rows over a YDescendantsProxyModel; the expanders open and close the folders"
     }
 

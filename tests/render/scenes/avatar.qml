@@ -5,7 +5,7 @@ import "common"
 // Initials in the colour a name gives, a picture, an icon for a name without letters, and
 // the modes that choose between them.
 Scene {
-    height: 200
+    height: 320
 
     StateGrid {
         columns: 6
@@ -23,6 +23,12 @@ Scene {
             { name: "Ken", color: "#ff9800" },
             { name: "Grace Hopper", color: "#202020", initialsColor: "#ffd700" },
             { name: "Big", width: 96, height: 96 },
+            { name: "Wide Avatar", width: 96, height: 48 },
+            { name: "Tall Avatar", width: 40, height: 80 },
+            { name: "Tiny", width: 14, height: 14 },
+            { name: "No picture", imageMode: Avatar.ImageMode.AlwaysShowImage },
+            { name: "Light", color: "#ffffff", iconSource: "avatar-default-symbolic", initialsMode: Avatar.InitialsMode.UseIcon },
+            { name: "42", iconSource: "avatar-default-symbolic" },
         ]
         delegate: Component {
             Avatar {}

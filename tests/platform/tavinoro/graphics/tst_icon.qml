@@ -86,6 +86,7 @@ Rectangle {
                 { tag: "theme name", source: "document-open", valid: true },
                 { tag: "symbolic theme name", source: "go-down-symbolic", valid: true },
                 { tag: "framework name of a theme icon", source: "arrow-up-symbolic", valid: true },
+                { tag: "name no theme has, drawn", source: "dialog-close", valid: true },
                 { tag: "file url", source: fixture, valid: true },
                 { tag: "file url as string", source: fixture.toString(), valid: true },
                 { tag: "absolute path", source: path, valid: true },
@@ -174,6 +175,8 @@ Rectangle {
                 { tag: "tinted colourful", source: "document-open", isMask: false, color: "#1040e0" },
                 { tag: "tinted image", source: fixture, isMask: false, color: "#10a040" },
                 { tag: "mask in colour", source: "go-down-symbolic", isMask: true, color: "#10a040" },
+                { tag: "tinted drawn", source: "dialog-close", isMask: false, color: "#1040e0" },
+                { tag: "tinted drawn in colour", source: "data-warning", isMask: false, color: "#1040e0" },
             ]
         }
 
@@ -195,6 +198,28 @@ Rectangle {
             verifyPaintedIn(icon, icon.textColor)
             icon.textColor = "#2080ff"
             verifyPaintedIn(icon, icon.textColor)
+        }
+
+        // A drawn icon in plain currentColor shows in the theme's text colour, like a mask; one
+        // whose drawing gives currentColor a colour of its own keeps that colour.
+        function test_drawnIconColours_data() {
+            return [
+                { tag: "plain", source: "dialog-close", textColour: true },
+                { tag: "coloured", source: "data-error", textColour: false },
+            ]
+        }
+
+        function test_drawnIconColours(data) {
+            const icon = createIcon(themedIcon, { source: data.source, isMask: false })
+            if (data.textColour) {
+                verifyPaintedIn(icon, icon.textColor)
+                return
+            }
+            const image = grabImage(icon)
+            const centre = image.pixel(Math.floor(icon.width / 2), Math.floor(icon.height / 4))
+            verify(!Qt.colorEqual(centre, icon.textColor) && !Qt.colorEqual(centre, root.color),
+                   "the icon's own colour is " + centre)
+            verifyPaintedIn(icon, centre)
         }
 
         function test_colourAnimates() {

@@ -40,6 +40,42 @@ Rectangle {
         }
     }
 
+    Component {
+        id: roundedLayer
+        Rectangle {
+            x: 40
+            y: 40
+            width: 80
+            height: 60
+            color: "#e02020"
+            layer.enabled: true
+            layer.effect: Tavinoro.ShadowedTexture {
+                radius: 20
+            }
+        }
+    }
+
+    Component {
+        id: roundedImage
+        Item {
+            x: 40
+            y: 40
+            width: 80
+            height: 60
+            Image {
+                id: picture
+                anchors.fill: parent
+                source: "redblue.png"
+                visible: false
+            }
+            Tavinoro.ShadowedTexture {
+                anchors.fill: parent
+                source: picture
+                radius: 20
+            }
+        }
+    }
+
     TestCase {
         name: "ShadowedTexture"
         when: windowShown
@@ -52,6 +88,31 @@ Rectangle {
         function verifyColour(image, x, y, expected, what) {
             const actual = image.pixel(x, y)
             verify(colourNear(actual, expected), what + " at " + x + "," + y + " is " + actual + ", not " + expected)
+        }
+
+        function test_cutToCorners_data() {
+            return [
+                { tag: "layer", component: roundedLayer },
+                { tag: "image", component: roundedImage },
+            ]
+        }
+
+        // On every scene-graph back end, the software one included, the corners outside the
+        // radius show what lies behind.
+        function test_cutToCorners(data) {
+            failOnWarning(/.*/)
+            const item = createTemporaryObject(data.component, root)
+            verify(item)
+            waitForRendering(item)
+            const image = grabImage(root)
+            const red = Qt.color("#e02020")
+            const inside = [[item.x + 4, item.y + item.height / 2], [item.x + item.width / 4, item.y + 2],
+                            [item.x + 20, item.y + 20]]
+            for (const [x, y] of inside)
+                verify(image.pixel(x, y).r > 0.8 && image.pixel(x, y).b < 0.2, "no texture at " + x + "," + y)
+            const corners = [[item.x + 1, item.y + 1], [item.x + 1, item.y + item.height - 2]]
+            for (const [x, y] of corners)
+                verifyColour(image, x, y, root.color, "outside the corner")
         }
 
         function test_layerEffect() {

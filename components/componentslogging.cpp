@@ -1,0 +1,3 @@
+#include "componentslogging.h"
+
+Q_LOGGING_CATEGORY(VELMORA_COMPONENTS, "org.ovo.velmora.components")

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The components module's one category.
+Q_DECLARE_LOGGING_CATEGORY(VELMORA_COMPONENTS)

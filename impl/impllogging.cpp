@@ -1,0 +1,3 @@
+#include "impllogging.h"
+
+Q_LOGGING_CATEGORY(VELMORA_IMPL, "org.ovo.velmora.impl")

@@ -1,0 +1,3 @@
+#include "ycoreaddonslogging_p.h"
+
+Q_LOGGING_CATEGORY(lcCoreAddons, "org.ovo.coreaddons")

@@ -1,0 +1,3 @@
+#include "tavinorologging.h"
+
+Q_LOGGING_CATEGORY(lcTavinoro, "org.ovo.tavinoro")

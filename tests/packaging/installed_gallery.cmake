@@ -1,0 +1,102 @@
+# Installs the build into a fresh prefix outside the build tree, renders the installed gallery's
+# pages from there and checks that every QML module and every shared library it loaded came
+# from that prefix or from the system, never from the build or source tree.
+#
+#   cmake -DBUILD_DIR=<dir> -DSOURCE_DIR=<dir> -DBINDIR=<bin> -DQMLDIR=<qml> -P installed_gallery.cmake
+
+foreach(variable IN ITEMS BUILD_DIR SOURCE_DIR BINDIR QMLDIR)
+    if(NOT DEFINED ${variable})
+        message(FATAL_ERROR "${variable} is not given")
+    endif()
+endforeach()
+
+if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
+    set(temp "$ENV{TMPDIR}")
+else()
+    set(temp "/tmp")
+endif()
+string(RANDOM LENGTH 10 tag)
+set(prefix "${temp}/velmora-installed-${tag}")
+file(REMOVE_RECURSE "${prefix}")
+
+function(escape_regex text out)
+    string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" escaped "${text}")
+    set(${out} "${escaped}" PARENT_SCOPE)
+endfunction()
+escape_regex("${prefix}" prefix_re)
+escape_regex("${QMLDIR}" qmldir_re)
+escape_regex("${BUILD_DIR}" build_re)
+escape_regex("${SOURCE_DIR}" source_re)
+
+function(fail text)
+    file(REMOVE_RECURSE "${prefix}")
+    message(FATAL_ERROR "${text}")
+endfunction()
+
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
+                RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    fail("Installing into ${prefix} failed:\n${output}")
+endif()
+
+# Nothing of the build's test set-up may point the program at the build tree.
+unset(ENV{QML_IMPORT_PATH})
+unset(ENV{QML2_IMPORT_PATH})
+unset(ENV{LD_LIBRARY_PATH})
+set(ENV{QML_IMPORT_TRACE} 1)
+set(ENV{QT_LOGGING_RULES} "qt.qml.import=true")
+set(ENV{LD_DEBUG} files)
+execute_process(COMMAND "${prefix}/${BINDIR}/velmora-gallery" --render-pages "${prefix}/pages"
+                WORKING_DIRECTORY "${prefix}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE rendered ERROR_VARIABLE trace
+                TIMEOUT 240)
+if(NOT result EQUAL 0)
+    fail("The installed gallery failed (${result}):\n${rendered}\n${trace}")
+endif()
+file(GLOB pages "${prefix}/pages/*.png")
+if(NOT pages)
+    fail("The installed gallery rendered no page:\n${rendered}")
+endif()
+
+string(REPLACE "\n" ";" lines "${trace}")
+set(problems "")
+set(modules_from_prefix 0)
+set(libraries_from_prefix 0)
+foreach(line IN LISTS lines)
+    if(line MATCHES "addImportPath: \"([^\"]+)\"")
+        set(path "${CMAKE_MATCH_1}")
+        set(what "import path")
+    elseif(line MATCHES "importExtension: .* loaded \"([^\"]+)/qmldir\"")
+        set(path "${CMAKE_MATCH_1}")
+        set(what "module")
+        # ":/..." is a module folder in the resources of its plugin, which the library check covers.
+        if(path MATCHES "^${prefix_re}/${qmldir_re}/")
+            math(EXPR modules_from_prefix "${modules_from_prefix} + 1")
+        elseif(path MATCHES "/org/ovo/" AND NOT path MATCHES "^:/")
+            string(APPEND problems "module outside the prefix: ${path}\n")
+        endif()
+    elseif(line MATCHES "calling init: (.+)$")
+        string(STRIP "${CMAKE_MATCH_1}" path)
+        set(what "library")
+        if(path MATCHES "^${prefix_re}/")
+            math(EXPR libraries_from_prefix "${libraries_from_prefix} + 1")
+        endif()
+    else()
+        continue()
+    endif()
+    if(path MATCHES "^(${build_re}|${source_re})(/|$)")
+        string(APPEND problems "${what} from the build or source tree: ${path}\n")
+    endif()
+endforeach()
+if(modules_from_prefix EQUAL 0)
+    string(APPEND problems "no module came from ${prefix}/${QMLDIR}\n")
+endif()
+if(libraries_from_prefix EQUAL 0)
+    string(APPEND problems "no library came from ${prefix}\n")
+endif()
+if(problems)
+    fail("The installed gallery reached outside its installation:\n${problems}")
+endif()
+
+message(STATUS "${modules_from_prefix} modules and ${libraries_from_prefix} libraries loaded from ${prefix}")
+file(REMOVE_RECURSE "${prefix}")

@@ -1,0 +1,5 @@
+import org.ovo.tavinoro as Tavinoro
+
+Tavinoro.Page {
+    title: "From a file"
+}
