@@ -11,7 +11,6 @@ ColumnLayout {
     id: root
 
     // The indicator control the row shows its state in; it hands the row what the user does on it.
-    // Without a label it is as large as its bare indicator.
     property T.AbstractButton indicator: null
     property bool indicatorAtEnd: false
     // Whether the line of indicator, icon and text spans the row, or is as wide as its content.
@@ -39,22 +38,17 @@ ColumnLayout {
         Layout.fillWidth: root.fillLine
         spacing: 0
 
-        ContentItemLoader {
-            readonly property bool __shown: root.__leadingItem !== null
-
-            implicitWidth: __shown ? root.__leadingItem.implicitWidth : 0
-            implicitHeight: __shown ? root.__leadingItem.implicitHeight : 0
-            Layout.rightMargin: __shown ? root.leadingPadding : 0
+        FormItemSlot {
+            gap: root.leadingPadding
             contentItem: root.leading
         }
 
-        ContentItemLoader {
-            readonly property bool __shown: !root.indicatorAtEnd && root.indicator !== null
-
-            implicitWidth: __shown ? root.indicator.implicitIndicatorWidth : 0
-            implicitHeight: __shown ? root.indicator.implicitIndicatorHeight : 0
-            Layout.rightMargin: __shown ? FormCardUnits.horizontalSpacing : 0
+        // Without a label the indicator control is as large as its bare indicator.
+        FormItemSlot {
+            gap: FormCardUnits.horizontalSpacing
             contentItem: root.indicatorAtEnd ? null : root.indicator
+            itemWidth: item ? root.indicator.implicitIndicatorWidth : 0
+            itemHeight: item ? root.indicator.implicitIndicatorHeight : 0
         }
 
         Tavinoro.Icon {
@@ -93,21 +87,17 @@ ColumnLayout {
             }
         }
 
-        ContentItemLoader {
-            readonly property bool __shown: root.indicatorAtEnd && root.indicator !== null
-
-            implicitWidth: __shown ? root.indicator.implicitIndicatorWidth : 0
-            implicitHeight: __shown ? root.indicator.implicitIndicatorHeight : 0
-            Layout.leftMargin: __shown ? FormCardUnits.horizontalSpacing : 0
+        FormItemSlot {
+            atEnd: true
+            gap: FormCardUnits.horizontalSpacing
             contentItem: root.indicatorAtEnd ? root.indicator : null
+            itemWidth: item ? root.indicator.implicitIndicatorWidth : 0
+            itemHeight: item ? root.indicator.implicitIndicatorHeight : 0
         }
 
-        ContentItemLoader {
-            readonly property bool __shown: root.__trailingItem !== null
-
-            implicitWidth: __shown ? root.__trailingItem.implicitWidth : 0
-            implicitHeight: __shown ? root.__trailingItem.implicitHeight : 0
-            Layout.leftMargin: __shown ? root.trailingPadding : 0
+        FormItemSlot {
+            atEnd: true
+            gap: root.trailingPadding
             contentItem: root.trailing
         }
     }
@@ -126,7 +116,4 @@ ColumnLayout {
     }
 
     readonly property T.ItemDelegate row: parent as T.ItemDelegate
-    // The two slots' items as items, so that the bindings on them compile.
-    readonly property Item __leadingItem: leading as Item
-    readonly property Item __trailingItem: trailing as Item
 }

@@ -62,6 +62,7 @@ QList<Module> modules()
              QStringLiteral("AbstractFormDelegate 1.0 AbstractFormDelegate.qml"),
              QStringLiteral("FormButtonContent 1.0 FormButtonContent.qml"),
              QStringLiteral("FormButtonDelegate 1.0 FormButtonDelegate.qml"),
+             QStringLiteral("FormItemSlot 1.0 FormItemSlot.qml"),
              QStringLiteral("ToggleRowContent 1.0 ToggleRowContent.qml"),
              QStringLiteral("FormCaption 1.0 FormCaption.qml"),
              QStringLiteral("FormLengthCounter 1.0 FormLengthCounter.qml"),
