@@ -37,7 +37,6 @@ T.RadioDelegate {
     contentItem: Impl.ToggleRowContent { // qmllint disable deferred-property-id
         id: content
 
-        fillLine: true
         iconGap: Tavinoro.Units.largeSpacing + Tavinoro.Units.smallSpacing
         textAccessible: true
         indicator: QQC2.RadioButton {

@@ -43,7 +43,6 @@ T.SwitchDelegate {
         id: content
 
         indicatorAtEnd: true
-        fillLine: true
         descriptionAccessible: false
 
         indicator: QQC2.Switch {

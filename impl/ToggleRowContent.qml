@@ -13,8 +13,6 @@ ColumnLayout {
     // The indicator control the row shows its state in; it hands the row what the user does on it.
     property T.AbstractButton indicator: null
     property bool indicatorAtEnd: false
-    // Whether the line of indicator, icon and text spans the row, or is as wide as its content.
-    property bool fillLine: false
     property real iconGap: FormCardUnits.horizontalSpacing
     property bool textAccessible: false
     property bool descriptionAccessible: true
@@ -34,8 +32,9 @@ ColumnLayout {
         indicator: root.indicator
     }
 
+    // The line spans the row, so that a long text wraps within it.
     RowLayout {
-        Layout.fillWidth: root.fillLine
+        Layout.fillWidth: true
         spacing: 0
 
         FormItemSlot {

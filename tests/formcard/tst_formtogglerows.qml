@@ -313,13 +313,9 @@ Item {
             compare(textColumn(row).x, before + 30 + row.leadingPadding)
         }
 
-        // A check row's line is as wide as its content; a radio or switch row's spans the row.
+        // The line spans the row: the trailing item stands at its end edge.
         function test_trailingPlacement_data() {
-            return [
-                { tag: "check", component: checkRow, atEnd: false },
-                { tag: "radio", component: radioRow, atEnd: true },
-                { tag: "switch", component: switchRow, atEnd: true },
-            ]
+            return rows_data()
         }
 
         function test_trailingPlacement(data) {
@@ -327,11 +323,21 @@ Item {
             row.trailing = createTemporaryQmlObject("import QtQuick; Item { implicitWidth: 20; implicitHeight: 10 }", root)
             settle(row)
             const trailing = line(row).children[5]
-            const end = trailing.x + trailing.width
-            if (data.atEnd)
-                compare(end, row.availableWidth)
-            else
-                verify(end < row.availableWidth / 2, "trailing ends at " + end)
+            compare(trailing.x + trailing.width, row.availableWidth)
+        }
+
+        function test_longTextWraps_data() {
+            return rows_data()
+        }
+
+        // A text longer than the row wraps onto a second line and stays within the row.
+        function test_longTextWraps(data) {
+            const row = make(data)
+            row.text = "A long text that is longer than the card is wide, so that it wraps onto a second line and then is cut off at the end of that second line"
+            const label = textColumn(row).children[0]
+            tryVerify(() => label.lineCount === 2, 5000, "lines: " + label.lineCount)
+            verify(label.truncated)
+            verify(line(row).width <= row.availableWidth)
         }
 
         function test_descriptionPlacement_data() {
