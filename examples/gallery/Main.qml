@@ -23,6 +23,7 @@ StatefulWindow {
         { name: "filesandpasswords", title: "Files and passwords", source: "pages/FileAndPasswordRowsPage.qml" },
         { name: "datepickers", title: "Date and time pickers", source: "pages/DatePickersPage.qml" },
         { name: "datetimerows", title: "Date and time rows", source: "pages/DateTimeRowsPage.qml" },
+        { name: "formsettings", title: "Form settings", source: "pages/FormSettingsPage.qml" },
         { name: "application", title: "Application framework", source: "pages/ApplicationPage.qml" },
         { name: "media", title: "Media", source: "pages/MediaPage.qml" },
     ]

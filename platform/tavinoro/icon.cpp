@@ -72,6 +72,7 @@ const QHash<QString, QString> &freedesktopNames()
         {QStringLiteral("arrow-right-symbolic"), QStringLiteral("go-next-symbolic")},
         {QStringLiteral("applications-development-symbolic"), QStringLiteral("applications-engineering-symbolic")},
         {QStringLiteral("document-open-folder-symbolic"), QStringLiteral("folder-open-symbolic")},
+        {QStringLiteral("preferences-desktop-emoticons-symbolic"), QStringLiteral("emoji-people-symbolic")},
         {QStringLiteral("go-previous-view-symbolic"), QStringLiteral("go-previous-symbolic")},
         {QStringLiteral("go-next-view-symbolic"), QStringLiteral("go-next-symbolic")},
         {QStringLiteral("go-jump-today-symbolic"), QStringLiteral("go-jump-symbolic")},

@@ -41,3 +41,16 @@ var formRows = [
     { text: "Disabled", description: "Greyed out", enabled: false },
     { text: "A long text that is longer than the card is wide, so that it wraps onto a second line and then is cut off at the end of that second line", "icon.name": "folder" },
 ]
+
+// The states of a form row that can be checked, each named by its text.
+var formToggles = [
+    { text: "Unchecked" },
+    { text: "Checked", checked: true },
+    { text: "With a description", description: "A second line that says more", checked: true },
+    { text: "With an icon", "icon.name": "preferences-system" },
+    { text: "Down", down: true },
+    { text: "Focused by Tab", focused: true },
+    { text: "Hovered", hovered: true },
+    { text: "Disabled", description: "Greyed out", enabled: false, checked: true },
+    { text: "A long text that is longer than the card is wide, so that it wraps onto a second line and then is cut off at the end of that second line", "icon.name": "folder" },
+]
