@@ -663,14 +663,14 @@ Item {
             verify(row.__field.activeFocus)
         }
 
-        function test_mobileForm_data() {
+        function test_phoneForm_data() {
             return [
                 { tag: "file", placeholder: "No file selected", name: "with space #1.txt" },
                 { tag: "folder", folder: true, placeholder: "No folder selected", name: "Folder Two #" },
             ]
         }
 
-        function test_mobileForm(data) {
+        function test_phoneForm(data) {
             Tavinoro.Settings.isMobile = true
             const row = createRow(data.folder).row
             verify(row.background.visible)
