@@ -136,43 +136,10 @@ T.ToolBar {
 
     readonly property bool __hasTitle: title !== ""
     readonly property real __iconCellSize: showCloseButton ? closeButton.implicitWidth : Tavinoro.Units.iconSizes.medium
-    readonly property string __iconName: {
-        switch (type) {
-        case Tavinoro.MessageType.Positive:
-            return "emblem-success"
-        case Tavinoro.MessageType.Warning:
-            return "data-warning"
-        case Tavinoro.MessageType.Error:
-            return "data-error"
-        default:
-            return "data-information"
-        }
-    }
-    readonly property color __backgroundColor: {
-        switch (type) {
-        case Tavinoro.MessageType.Positive:
-            return Tavinoro.Theme.positiveBackgroundColor
-        case Tavinoro.MessageType.Warning:
-            return Tavinoro.Theme.neutralBackgroundColor
-        case Tavinoro.MessageType.Error:
-            return Tavinoro.Theme.negativeBackgroundColor
-        default:
-            return Tavinoro.Theme.activeBackgroundColor
-        }
-    }
+    readonly property string __iconName: Tavinoro.MessageStyle.iconName(type)
+    readonly property color __backgroundColor: Tavinoro.MessageStyle.backgroundColor(type, Tavinoro.Theme)
     // The line takes hue and saturation from the type, lightness from the usual frame.
-    readonly property color __lineHue: {
-        switch (type) {
-        case Tavinoro.MessageType.Positive:
-            return Tavinoro.Theme.positiveTextColor
-        case Tavinoro.MessageType.Warning:
-            return Tavinoro.Theme.neutralTextColor
-        case Tavinoro.MessageType.Error:
-            return Tavinoro.Theme.negativeTextColor
-        default:
-            return Tavinoro.Theme.activeTextColor
-        }
-    }
+    readonly property color __lineHue: Tavinoro.MessageStyle.accentColor(type, Tavinoro.Theme)
     readonly property color __frameColor: Tavinoro.ColorUtils.linearInterpolation(Tavinoro.Theme.backgroundColor,
                                                                                   Tavinoro.Theme.textColor,
                                                                                   Tavinoro.Theme.frameContrast)

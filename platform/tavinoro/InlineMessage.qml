@@ -48,40 +48,7 @@ T.Control {
         border.color: root.__frameColor
     }
 
-    readonly property string __iconName: {
-        switch (type) {
-        case Tavinoro.MessageType.Positive:
-            return "emblem-success"
-        case Tavinoro.MessageType.Warning:
-            return "data-warning"
-        case Tavinoro.MessageType.Error:
-            return "data-error"
-        default:
-            return "data-information"
-        }
-    }
-    readonly property color __backgroundColor: {
-        switch (type) {
-        case Tavinoro.MessageType.Positive:
-            return Tavinoro.Theme.positiveBackgroundColor
-        case Tavinoro.MessageType.Warning:
-            return Tavinoro.Theme.neutralBackgroundColor
-        case Tavinoro.MessageType.Error:
-            return Tavinoro.Theme.negativeBackgroundColor
-        default:
-            return Tavinoro.Theme.activeBackgroundColor
-        }
-    }
-    readonly property color __frameColor: {
-        switch (type) {
-        case Tavinoro.MessageType.Positive:
-            return Tavinoro.Theme.positiveTextColor
-        case Tavinoro.MessageType.Warning:
-            return Tavinoro.Theme.neutralTextColor
-        case Tavinoro.MessageType.Error:
-            return Tavinoro.Theme.negativeTextColor
-        default:
-            return Tavinoro.Theme.activeTextColor
-        }
-    }
+    readonly property string __iconName: Tavinoro.MessageStyle.iconName(type)
+    readonly property color __backgroundColor: Tavinoro.MessageStyle.backgroundColor(type, Tavinoro.Theme)
+    readonly property color __frameColor: Tavinoro.MessageStyle.accentColor(type, Tavinoro.Theme)
 }
