@@ -8,7 +8,9 @@
 #include <QtQuickTemplates2/private/qquicklabel_p_p.h>
 
 namespace {
-QAccessible::ActivationObserver *observerOf(QQuickItem *label)
+// Not checked by UBSan's vptr check: it needs the type information of Qt's private label class,
+// which Qt does not export, so the plugin would not load in a sanitizer build.
+__attribute__((no_sanitize("vptr"))) QAccessible::ActivationObserver *observerOf(QQuickItem *label)
 {
     return static_cast<QQuickLabelPrivate *>(QQuickItemPrivate::get(label));
 }

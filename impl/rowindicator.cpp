@@ -7,6 +7,11 @@ RowIndicator::RowIndicator(QQuickItem *parent)
 {
 }
 
+RoundedRowBase *RowIndicator::control() const
+{
+    return static_cast<RoundedRowBase *>(m_control.data());
+}
+
 // The row makes its indicator its child.
 void RowIndicator::itemChange(ItemChange change, const ItemChangeData &value)
 {
@@ -14,7 +19,7 @@ void RowIndicator::itemChange(ItemChange change, const ItemChangeData &value)
     if (change != ItemParentHasChanged)
         return;
     auto control = qobject_cast<RoundedRowBase *>(value.item);
-    if (m_control == control)
+    if (m_control.data() == static_cast<QQuickItem *>(control))
         return;
     m_control = control;
     Q_EMIT controlChanged();

@@ -21,7 +21,7 @@ class RowIndicator : public QQuickItem
 public:
     explicit RowIndicator(QQuickItem *parent = nullptr);
 
-    RoundedRowBase *control() const { return m_control; }
+    RoundedRowBase *control() const;
     bool isChecked() const { return m_checked; }
     bool isPressed() const { return m_pressed; }
 
@@ -36,7 +36,9 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
-    QPointer<RoundedRowBase> m_control;
+    // Held as an item: the row lets go of its indicator while it is destroyed, when it is no
+    // longer a row, and a typed pointer would be cast to what it no longer is.
+    QPointer<QQuickItem> m_control;
     bool m_checked = false;
     bool m_pressed = false;
 };
