@@ -69,10 +69,15 @@ Tavinoro.ApplicationWindow {
         id: ycommandbarLoader
 
         active: false
-        onLoaded: {
-            const page = item as Private.YQuickCommandBarPage
-            page.closed.connect(() => { ycommandbarLoader.active = false })
-            page.open()
+        onLoaded: (item as Private.YQuickCommandBarPage)?.open()
+    }
+
+    // Declared rather than connected in code, so that it goes with the window: a bar closing
+    // while the window is torn down reaches no loader that is gone.
+    Connections {
+        target: ycommandbarLoader.item as Private.YQuickCommandBarPage
+        function onClosed() {
+            ycommandbarLoader.active = false
         }
     }
 }
