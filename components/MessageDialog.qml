@@ -143,17 +143,7 @@ T.Dialog {
         }
     }
 
-    // A number animation, not an animator: an animator given no duration never sets its end
-    // value, and the dim would stay transparent wherever animations are switched off.
-    T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.3)
-        Behavior on opacity {
-            NumberAnimation {
-                duration: Tavinoro.Units.longDuration
-                easing.type: Easing.InOutQuad
-            }
-        }
-    }
+    T.Overlay.modal: Impl.ModalDim {}
 
     background: DialogRoundedBackground {}
 

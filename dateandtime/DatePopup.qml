@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.components as Components
 import org.ovo.velmora.dateandtime
+import org.ovo.velmora.impl as Impl
 
 // The date picker in a dialog, with Cancel and Select, or accepting the first pick.
 QQC2.Dialog {
@@ -65,14 +66,5 @@ QQC2.Dialog {
         }
     }
 
-    T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.3)
-
-        Behavior on opacity {
-            NumberAnimation {
-                duration: Tavinoro.Units.longDuration
-                easing.type: Easing.InOutQuad
-            }
-        }
-    }
+    T.Overlay.modal: Impl.ModalDim {}
 }

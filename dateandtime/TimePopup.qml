@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import org.ovo.tavinoro as Tavinoro
 import org.ovo.velmora.components as Components
 import org.ovo.velmora.dateandtime
+import org.ovo.velmora.impl as Impl
 
 // The time picker in a modal dialog, with Cancel and Select.
 QQC2.Dialog {
@@ -48,16 +49,7 @@ QQC2.Dialog {
         }
     }
 
-    T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.3)
-
-        Behavior on opacity {
-            NumberAnimation {
-                duration: Tavinoro.Units.longDuration
-                easing.type: Easing.InOutQuad
-            }
-        }
-    }
+    T.Overlay.modal: Impl.ModalDim {}
 
     readonly property real __windowWidth: {
         const window = applicationWindow() // qmllint disable unqualified

@@ -71,6 +71,7 @@ QList<Module> modules()
              QStringLiteral("AvatarIcon 1.0 AvatarIcon.qml"),
              QStringLiteral("AvatarPicture 1.0 AvatarPicture.qml"),
              QStringLiteral("DialogPlacement 1.0 DialogPlacement.qml"),
+             QStringLiteral("ModalDim 1.0 ModalDim.qml"),
              QStringLiteral("internal IndicatorBox styles/Basic/IndicatorBox.qml"),
              QStringLiteral("internal CheckIndicator styles/Basic/CheckIndicator.qml"),
              QStringLiteral("internal RadioIndicator styles/Basic/RadioIndicator.qml"),
