@@ -140,6 +140,8 @@ Item {
             level: 2
             text: nestedHeader.__title
             elide: Text.ElideRight
+            // Set, so that mirroring moves it: Latin text would stay left in a mirrored header.
+            horizontalAlignment: Text.AlignLeft
         }
     }
 

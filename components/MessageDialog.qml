@@ -180,6 +180,8 @@ T.Dialog {
                 text: root.subtitle
                 visible: text !== ""
                 wrapMode: Text.WordWrap
+                // Set, so that mirroring moves it: Latin text would stay left in a mirrored dialog.
+                horizontalAlignment: Text.AlignLeft
             }
         }
     }

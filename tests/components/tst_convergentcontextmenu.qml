@@ -598,6 +598,31 @@ Item {
             tryCompare(menu, "opened", false)
         }
 
+        function test_backRowTitleFollowsMirroring_data() {
+            const cases = []
+            for (const entry of test_pageRows_data()) {
+                for (const mirrored of [false, true])
+                    cases.push({ tag: entry.tag + (mirrored ? ", mirrored" : ""), mode: entry.mode, mirrored: mirrored })
+            }
+            return cases
+        }
+
+        // The title starts at the back button's side.
+        function test_backRowTitleFollowsMirroring(data) {
+            const menu = makeMenu(menuComponent)
+            const popup = openPaged(menu, data.mode)
+            const stack = stackOf(popup)
+            mouseClick(rowsOf(stack.currentItem)[2])
+            tryCompare(stack, "depth", 2)
+            popup.nestedHeader.LayoutMirroring.childrenInherit = true
+            popup.nestedHeader.LayoutMirroring.enabled = data.mirrored
+            const title = popup.nestedHeader.children[1]
+            compare(title.text, "More")
+            compare(title.effectiveHorizontalAlignment, data.mirrored ? Text.AlignRight : Text.AlignLeft)
+            menu.close()
+            tryCompare(menu, "opened", false)
+        }
+
         function test_rowWithoutChildrenClosesAfterTriggering_data() {
             return test_pageRows_data()
         }

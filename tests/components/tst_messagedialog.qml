@@ -291,6 +291,21 @@ Item {
                 compare(content.columns, 1)
             }
 
+            function test_textsFollowMirroring_data() {
+                return [{ tag: "left to right", mirrored: false }, { tag: "right to left", mirrored: true }]
+            }
+
+            function test_textsFollowMirroring(data) {
+                const dialog = makeDialog()
+                dialog.contentItem.LayoutMirroring.childrenInherit = true
+                dialog.contentItem.LayoutMirroring.enabled = data.mirrored
+                const column = dialog.contentItem.children[1]
+                const expected = data.mirrored ? Text.AlignRight : Text.AlignLeft
+                compare(column.children[0].effectiveHorizontalAlignment, expected, "title")
+                compare(column.children[1].text, "Do you want to go on?")
+                compare(column.children[1].effectiveHorizontalAlignment, expected, "subtitle")
+            }
+
             function test_placement() {
                 const dialog = makeDialog({ standardButtons: T.Dialog.Ok })
                 openAndWait(dialog)
