@@ -71,17 +71,20 @@ class DateAndTimeBenchmark : public QmlBenchmark
     Q_OBJECT
 
 private:
-    // The day page's rows next to the current one have loaded their grids.
+    // The day page has rows for the current month and its neighbours, and their grids have
+    // loaded: the view may take a frame to move to its current row.
     static bool gridsLoaded(QQuickItem *view)
     {
         const int current = view->property("currentIndex").toInt();
+        const int count = view->property("count").toInt();
+        int ready = 0;
         const QList<QQuickItem *> rows = view->childItems();
         for (QQuickItem *row : rows) {
             const QVariant index = row->property("index");
-            if (index.isValid() && qAbs(index.toInt() - current) <= 1 && row->property("status").toInt() != 1)
-                return false;
+            if (index.isValid() && qAbs(index.toInt() - current) <= 1 && row->property("status").toInt() == 1)
+                ++ready;
         }
-        return true;
+        return ready == std::min(current + 1, count - 1) - std::max(current - 1, 0) + 1;
     }
 
     // As an application's event loop would: grids the rows let go of are deleted too, which
@@ -176,6 +179,10 @@ private Q_SLOTS:
             step(picker.get(), dayView, "nextMonth");
         for (int i = 0; i < back; ++i)
             step(picker.get(), dayView, "prevMonth");
+        // The first step after creation also waits for the view to settle on its row; every
+        // case measures the pair after a first one.
+        step(picker.get(), dayView, "nextMonth");
+        step(picker.get(), dayView, "prevMonth");
         qInfo("%s: %d rows, row %d", QTest::currentDataTag(), dayView->property("count").toInt(),
               dayView->property("currentIndex").toInt());
         QBENCHMARK {
