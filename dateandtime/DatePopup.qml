@@ -42,28 +42,13 @@ QQC2.Dialog {
 
     background: Components.DialogRoundedBackground {}
 
-    // The buttons' roles accept or reject the dialog: each decision is announced once.
-    footer: QQC2.DialogButtonBox {
+    footer: Impl.PopupButtonBox {
         visible: !root.autoAccept
         leftPadding: Tavinoro.Units.mediumSpacing
         rightPadding: Tavinoro.Units.mediumSpacing
         bottomPadding: Tavinoro.Units.mediumSpacing
-
-        QQC2.Button {
-            objectName: "cancelButton"
-            text: i18ndc("vel-mora6", "@action:button", "Cancel") // qmllint disable unqualified
-            icon.name: "dialog-cancel-symbolic"
-            T.DialogButtonBox.buttonRole: T.Dialog.RejectRole
-            onClicked: root.cancelled()
-        }
-
-        QQC2.Button {
-            objectName: "selectButton"
-            text: i18ndc("vel-mora6", "@action:button", "Select") // qmllint disable unqualified
-            icon.name: "dialog-ok-apply-symbolic"
-            T.DialogButtonBox.buttonRole: T.Dialog.AcceptRole
-            onClicked: root.value = (root.contentItem as DatePicker).selectedDate
-        }
+        onCancelClicked: root.cancelled()
+        onSelectClicked: root.value = (root.contentItem as DatePicker).selectedDate
     }
 
     T.Overlay.modal: Impl.ModalDim {}

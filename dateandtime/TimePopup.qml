@@ -31,22 +31,9 @@ QQC2.Dialog {
 
     background: Components.DialogRoundedBackground {}
 
-    footer: QQC2.DialogButtonBox {
-        QQC2.Button {
-            objectName: "cancelButton"
-            text: i18ndc("vel-mora6", "@action:button", "Cancel") // qmllint disable unqualified
-            icon.name: "dialog-cancel-symbolic"
-            T.DialogButtonBox.buttonRole: T.Dialog.RejectRole
-            onClicked: root.cancelled()
-        }
-
-        QQC2.Button {
-            objectName: "selectButton"
-            text: i18ndc("vel-mora6", "@action:button", "Select") // qmllint disable unqualified
-            icon.name: "dialog-ok-apply-symbolic"
-            T.DialogButtonBox.buttonRole: T.Dialog.AcceptRole
-            onClicked: root.value = root._value
-        }
+    footer: Impl.PopupButtonBox {
+        onCancelClicked: root.cancelled()
+        onSelectClicked: root.value = root._value
     }
 
     T.Overlay.modal: Impl.ModalDim {}

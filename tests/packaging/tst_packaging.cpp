@@ -72,6 +72,7 @@ QList<Module> modules()
              QStringLiteral("AvatarPicture 1.0 AvatarPicture.qml"),
              QStringLiteral("DialogPlacement 1.0 DialogPlacement.qml"),
              QStringLiteral("ModalDim 1.0 ModalDim.qml"),
+             QStringLiteral("PopupButtonBox 1.0 PopupButtonBox.qml"),
              QStringLiteral("internal IndicatorBox styles/Basic/IndicatorBox.qml"),
              QStringLiteral("internal CheckIndicator styles/Basic/CheckIndicator.qml"),
              QStringLiteral("internal RadioIndicator styles/Basic/RadioIndicator.qml"),
