@@ -127,7 +127,7 @@ Item {
         // A disc on every scene-graph back end, the software one included.
         function test_roundPicture() {
             if (root.Screen.devicePixelRatio !== 1)
-                skip("the software scene graph's rounded picture is not yet placed right on a scaled screen")
+                skip("Qt 6.4's software scene graph draws every layer black on a scaled screen")
             const avatar = createTemporaryObject(avatarComponent, root, { source: root.picture, width: 48, height: 48 })
             const picture = parts(avatar).picture
             tryCompare(picture, "status", Image.Ready)
