@@ -262,6 +262,9 @@ T.Control {
         QQC2.SwipeView {
             id: pages
 
+            // Every page as wide as the month names need, whichever page is shown: the picker
+            // keeps its size when the pages change.
+            implicitWidth: monthView.currentItem?.implicitWidth ?? 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             interactive: false

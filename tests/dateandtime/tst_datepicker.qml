@@ -22,6 +22,12 @@ Item {
     }
 
     Component {
+        id: implicitPickerComponent
+
+        DatePicker {}
+    }
+
+    Component {
         id: signalSpy
 
         SignalSpy {}
@@ -390,6 +396,21 @@ Item {
             clickCell(picker, currentCells(picker, 1)[4])
             compareDay(picker.selectedDate, 2026, 4, 1)
             compare(shownPage(picker), 1)
+        }
+
+        // At its own size the picker shows the month names whole, on every page alike.
+        function test_implicitWidthFitsTheMonthNames() {
+            const picker = createTemporaryObject(implicitPickerComponent, root, { selectedDate: new Date(2026, 8, 5) })
+            verify(picker)
+            const cells = currentCells(picker, 1)
+            compare(cells.length, 12)
+            // The grid's width reaches the picker through several layouts, each on its polish.
+            tryVerify(() => cells.every(cell => !cell.contentItem.labelItem.truncated), 2000, "every month name whole")
+            const width = picker.implicitWidth
+            for (const page of [1, 2, 0]) {
+                pageView(picker, 0).mainView.currentIndex = page
+                compare(picker.implicitWidth, width, "page " + page)
+            }
         }
 
         function test_headerShowsTheSelection() {
