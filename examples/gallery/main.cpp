@@ -32,6 +32,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlError>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -55,6 +56,17 @@ void settle(int milliseconds)
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Items that load in the background (the date pickers' neighbouring months) are part of the
+// picture: waits for them, a few seconds at most.
+void settleLoading(QQmlEngine &engine)
+{
+    QQmlIncubationController *controller = engine.incubationController();
+    QElapsedTimer timer;
+    timer.start();
+    while (controller && controller->incubatingObjectCount() > 0 && timer.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
@@ -134,6 +146,7 @@ int renderPages(QQmlApplicationEngine &engine, const QString &directory, int wid
         const int pageHeight = qCeil(window->property("pageHeight").toReal());
         window->resize(window->width(), qMax(windowHeight, pageHeight));
         settle(200);
+        settleLoading(engine);
         const QString name = pages.at(index).toMap().value(QStringLiteral("name")).toString();
         auto page = window->property("page").value<QQuickItem *>();
         if (!window->property("pageReady").toBool() || !page) {
