@@ -98,6 +98,9 @@ T.Control {
     }
     Component.onCompleted: {
         __completed = true
+        // Again here: a mirrored page view drops a page chosen while it was being created.
+        if (!showDays && pages.currentIndex === 0)
+            pages.currentIndex = 1
         if (__ready)
             setToDate(selectedDate)
     }

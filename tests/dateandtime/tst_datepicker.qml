@@ -398,6 +398,15 @@ Item {
             compare(shownPage(picker), 1)
         }
 
+        // Also right to left, where the page view is mirrored.
+        function test_madeWithoutDaysShowsTheMonths() {
+            const picker = createPicker({ selectedDate: new Date(2026, 11, 19), showDays: false })
+            compare(shownPage(picker), 1)
+            waitForItemPolished(pageView(picker, 0).mainView.contentItem)
+            compare(shownPage(picker), 1)
+            compare(currentCells(picker, 1).length, 12)
+        }
+
         // At its own size the picker shows the month names whole, on every page alike.
         function test_implicitWidthFitsTheMonthNames() {
             const picker = createTemporaryObject(implicitPickerComponent, root, { selectedDate: new Date(2026, 8, 5) })
