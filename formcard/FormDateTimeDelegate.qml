@@ -62,6 +62,8 @@ AbstractFormDelegate {
             font: root.font
             color: root.enabled ? root.Tavinoro.Theme.textColor : root.Tavinoro.Theme.disabledTextColor
             elide: Text.ElideRight
+            // Set, so that mirroring moves the texts: Latin text would stay left in a mirrored row.
+            horizontalAlignment: Text.AlignLeft
             Accessible.ignored: true
         }
 
@@ -205,6 +207,7 @@ AbstractFormDelegate {
             font: content.button.font
             color: content.__textColor
             elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
             Accessible.ignored: true
         }
 
@@ -214,6 +217,7 @@ AbstractFormDelegate {
             font: content.button.font
             color: content.__textColor
             elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
             Accessible.ignored: true
         }
 

@@ -37,6 +37,8 @@ T.Control {
             text: root.text
             color: Tavinoro.Theme.textColor
             wrapMode: Text.Wrap
+            // Set, so that mirroring moves it: Latin text would stay left in a mirrored message.
+            horizontalAlignment: Text.AlignLeft
             Accessible.ignored: true
         }
     }

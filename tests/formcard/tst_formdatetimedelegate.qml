@@ -414,6 +414,36 @@ Item {
             verify(!waiting.androidPickerActive)
         }
 
+        function shownTexts(item) {
+            let found = []
+            for (const child of Array.from(item.children)) {
+                if (!child.visible)
+                    continue
+                if (child instanceof Text && child.text !== "")
+                    found.push(child)
+                found = found.concat(shownTexts(child))
+            }
+            return found
+        }
+
+        // Every text starts at the row's start, right to left too, whatever its own direction.
+        function test_textsStartAtTheRowsStart_data() {
+            return test_displays_data()
+        }
+
+        function test_textsStartAtTheRowsStart(data) {
+            createWindow()
+            const row = window.first
+            row.dateTimeDisplay = data.display
+            row.statusMessage = "Only later days"
+            waitForItemPolished(row.contentItem)
+            const expected = Application.layoutDirection === Qt.RightToLeft ? Text.AlignRight : Text.AlignLeft
+            const texts = shownTexts(row)
+            verify(texts.length >= 3)
+            for (const text of texts)
+                compare(text.effectiveHorizontalAlignment, expected, text.text)
+        }
+
         function test_rowsMirrorRightToLeft() {
             createWindow()
             const row = window.first

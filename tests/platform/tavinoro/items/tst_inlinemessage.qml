@@ -63,6 +63,19 @@ Item {
             compare(message.width, 300)
         }
 
+        function test_textFollowsMirroring_data() {
+            return [{ tag: "left to right", mirrored: false }, { tag: "right to left", mirrored: true }]
+        }
+
+        function test_textFollowsMirroring(data) {
+            const message = createTemporaryObject(messageComponent, root, { text: "The file doesn't exist." })
+            message.LayoutMirroring.childrenInherit = true
+            message.LayoutMirroring.enabled = data.mirrored
+            const label = Array.from(message.contentItem.children).find(child => child instanceof Text)
+            verify(label)
+            compare(label.effectiveHorizontalAlignment, data.mirrored ? Text.AlignRight : Text.AlignLeft)
+        }
+
         function test_accessibleNameIsText() {
             const message = createTemporaryObject(messageComponent, root, { text: "The file doesn't exist." })
             compare(message.Accessible.name, "The file doesn't exist.")
