@@ -24,6 +24,8 @@ RowLayout {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
+        // Set, so that mirroring moves it: Latin text would stay left in a mirrored row.
+        horizontalAlignment: Text.AlignLeft
         color: root.enabled ? Tavinoro.Theme.textColor : Tavinoro.Theme.disabledTextColor
         Accessible.ignored: true
     }

@@ -263,6 +263,7 @@ AbstractFormDelegate {
                         : i18ndc("vel-mora6", "@info:placeholderwrapMode", "No file selected") // qmllint disable unqualified
                 color: Tavinoro.Theme.disabledTextColor
                 wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
             }
 
             FieldMessage {

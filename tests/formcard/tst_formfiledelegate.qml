@@ -688,6 +688,22 @@ Item {
             compare(row.Accessible.role, Accessible.EditableText)
         }
 
+        // The caption and the path start at the row's start, as its icon does.
+        function test_phoneFormTextsFollowMirroring_data() {
+            return [{ tag: "left to right", mirrored: false }, { tag: "right to left", mirrored: true }]
+        }
+
+        function test_phoneFormTextsFollowMirroring(data) {
+            Tavinoro.Settings.isMobile = true
+            const row = createRow(false).row
+            row.LayoutMirroring.childrenInherit = true
+            row.LayoutMirroring.enabled = data.mirrored
+            const expected = data.mirrored ? Text.AlignRight : Text.AlignLeft
+            const caption = findAll(row, item => item.parent instanceof FieldHeader && item.visible)[0]
+            compare(caption.effectiveHorizontalAlignment, expected, "caption")
+            compare(mobileLabel(row).effectiveHorizontalAlignment, expected, "path")
+        }
+
         function test_dialogOpens_data() {
             return [
                 { tag: "button", mobile: false },

@@ -223,6 +223,19 @@ Item {
             compare(caption.color, caption.Tavinoro.Theme.textColor)
         }
 
+        function test_captionFollowsMirroring_data() {
+            return [{ tag: "left to right", mirrored: false }, { tag: "right to left", mirrored: true }]
+        }
+
+        function test_captionFollowsMirroring(data) {
+            const row = createRow().row
+            row.LayoutMirroring.childrenInherit = true
+            row.LayoutMirroring.enabled = data.mirrored
+            const caption = header(row).children[0]
+            compare(caption.text, "Password")
+            compare(caption.effectiveHorizontalAlignment, data.mirrored ? Text.AlignRight : Text.AlignLeft)
+        }
+
         function test_statusMessage() {
             const row = createRow({}).row
             const shown = message(row)
