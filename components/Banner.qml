@@ -62,6 +62,8 @@ T.ToolBar {
             level: 2
             text: root.title
             visible: root.__hasTitle
+            // Set, so that mirroring moves the texts: Latin text would stay left in a mirrored banner.
+            horizontalAlignment: Text.AlignLeft
         }
 
         Tavinoro.SelectableLabel {
@@ -76,6 +78,7 @@ T.ToolBar {
             Layout.alignment: root.__hasTitle || lineCount > 1 ? Qt.AlignTop : Qt.AlignBaseline
             color: Tavinoro.Theme.textColor
             wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             text: root.text
             onLinkHovered: link => root.linkHovered(link)

@@ -107,6 +107,19 @@ Item {
             compare(label.color, banner.Tavinoro.Theme.textColor)
         }
 
+        function test_textsFollowMirroring_data() {
+            return [{ tag: "left to right", mirrored: false }, { tag: "right to left", mirrored: true }]
+        }
+
+        function test_textsFollowMirroring(data) {
+            const banner = makeBanner({ title: "Saved", text: "The document was saved." })
+            banner.LayoutMirroring.childrenInherit = true
+            banner.LayoutMirroring.enabled = data.mirrored
+            const expected = data.mirrored ? Text.AlignRight : Text.AlignLeft
+            compare(part(banner, "heading").effectiveHorizontalAlignment, expected, "title")
+            compare(part(banner, "label").effectiveHorizontalAlignment, expected, "text")
+        }
+
         function test_iconCell_data() {
             return [
                 { tag: "without close button", close: false },
