@@ -59,7 +59,7 @@ void settle(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// Items that load in the background (the date pickers' neighbouring months) are part of the
+// Items that load in the background (the date pickers' day grids) are part of the
 // picture: waits for them, a few seconds at most.
 void settleLoading(QQmlEngine &engine)
 {
